@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/sql/Statement.h"
+
+#include <QStringList>
+
+#include <memory>
+
+/// One connection to an encrypted data file. Opening derives the key and is slow, so keep it open.
+class Database {
+public:
+    enum class Access { ReadWrite, ReadOnly };
+
+    /// Throws when the file is missing, is no data file or has another password. Never creates one.
+    [[nodiscard]] static Database Open(const QString& path, const QString& password,
+                                       Access access = Access::ReadWrite);
+    /// A new file without tables that only its owner can read. Throws when the file exists.
+    [[nodiscard]] static Database Create(const QString& path, const QString& password);
+    [[nodiscard]] static Database In_Memory();
+
+    [[nodiscard]] const QString& Path() const { return path; }
+
+    [[nodiscard]] Statement Prepare(const QString& sql);
+    /// A statement with its values bound, ready for `while (rows.Step())`.
+    [[nodiscard]] Statement Query(const QString& sql, const SqlValues& values = {});
+    /// Returns the number of rows that an INSERT, UPDATE or DELETE changed.
+    int Execute(const QString& sql, const SqlValues& values = {});
+
+    /// The first column of the first row; 0, false or empty when there is no row or it is NULL.
+    template <class T>
+    [[nodiscard]] T Value(const QString& sql, const SqlValues& values = {})
+    {
+        Statement rows = Query(sql, values);
+        return rows.Step() ? rows.Get_Field_Value<T>(0) : T{};
+    }
+
+    /// The first column of every row.
+    template <class T>
+    [[nodiscard]] std::vector<T> Values(const QString& sql, const SqlValues& values = {})
+    {
+        std::vector<T> column;
+        for (Statement rows = Query(sql, values); rows.Step();)
+            column.push_back(rows.Get_Field_Value<T>(0));
+        return column;
+    }
+
+    /// One record for each row, its columns read into the given members in order.
+    template <class Record, class... T>
+    [[nodiscard]] std::vector<Record> Records(const QString& sql, const SqlValues& values, T Record::*... members)
+    {
+        std::vector<Record> records;
+        for (Statement rows = Query(sql, values); rows.Step();) {
+            Record& record = records.emplace_back();
+            rows.Read_Row(record.*members...);
+        }
+        return records;
+    }
+
+    struct ColumnInfo {
+        QString name;
+        QString type; ///< As declared, without its constraints: "CURRENCY", "TEXT".
+    };
+    [[nodiscard]] QStringList Table_Names();
+    /// Empty when there is no such table.
+    [[nodiscard]] std::vector<ColumnInfo> Columns_Of(const QString& table);
+
+    [[nodiscard]] bool Is_In_Transaction() const;
+
+private:
+    Database(const QString& path, int flags);
+    void Apply_Key(const QString& password);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    QString path;
+};

@@ -1,0 +1,75 @@
+#include "platform/sql/TableSchema.h"
+
+#include "platform/values/Failure.h"
+
+namespace {
+
+QString Definition(const TableSchema::Column& column)
+{
+    return Quote_Name(column.name) + u' ' +
+           (column.numberedByEngine ? "INTEGER PRIMARY KEY AUTOINCREMENT" : column.declaration);
+}
+
+template <class Text>
+QString Join(const std::vector<TableSchema::Column>& columns, Text text)
+{
+    QStringList texts;
+    for (const TableSchema::Column& column : columns)
+        texts << text(column);
+    return texts.join(", ");
+}
+
+} // namespace
+
+QString TableSchema::Column_List(const QString& alias) const
+{
+    const QString prefix = alias.isEmpty() ? alias : alias + u'.';
+    return Join(columns, [&](const Column& column) { return prefix + column.name; });
+}
+
+void TableSchema::Create(Database& db) const
+{
+    db.Execute("CREATE TABLE " + name + " (" + Join(columns, Definition) + ")");
+    for (const QString& index : indexes) {
+        const QString indexName = name + "_by_" + QString(index).replace(", ", "_");
+        db.Execute("CREATE INDEX " + indexName + " ON " + name + " (" + index + ")");
+    }
+}
+
+void TableSchema::Add_Column(Database& db, const QString& column) const
+{
+    const auto found = std::ranges::find(columns, column, &Column::name);
+    if (found == columns.end())
+        throw Failure(name + " has no column " + column);
+    db.Execute("ALTER TABLE " + name + " ADD " + Definition(*found));
+}
+
+int TableSchema::Delete(Database& db, const QString& condition, const SqlValues& values) const
+{
+    return db.Execute("DELETE FROM " + name + " WHERE " + condition, values);
+}
+
+int TableSchema::Delete_All(Database& db) const
+{
+    return db.Execute("DELETE FROM " + name);
+}
+
+QString TableSchema::Select_Sql(const QString& clauses) const
+{
+    // Without this an index could decide the order.
+    const bool isOrdered = clauses.contains("ORDER BY");
+    return "SELECT " + Column_List(name) + " FROM " + name + u' ' + clauses +
+           (isOrdered ? QString() : " ORDER BY " + name + ".rowid");
+}
+
+QString TableSchema::Insert_Sql() const
+{
+    const auto parameter = [](const Column& column) { return column.numberedByEngine ? "NULLIF(?, 0)" : "?"; };
+    return "INSERT INTO " + name + " (" + Column_List() + ") VALUES (" + Join(columns, parameter) + ")";
+}
+
+QString TableSchema::Update_Sql(const QString& condition) const
+{
+    const auto assignment = [](const Column& column) { return column.name + " = ?"; };
+    return "UPDATE " + name + " SET " + Join(columns, assignment) + " WHERE " + condition;
+}

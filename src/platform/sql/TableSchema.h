@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/sql/Database.h"
+
+/// A table's name, columns and indexes: all that can be done without knowing its record type.
+class TableSchema {
+public:
+    struct Column {
+        QString name;
+        const char* declaration;
+        bool numberedByEngine = false;
+    };
+
+    [[nodiscard]] const QString& Name() const { return name; }
+    [[nodiscard]] const std::vector<Column>& Columns() const { return columns; }
+    /// "a, b, c", or "E.a, E.b, E.c" with an alias.
+    [[nodiscard]] QString Column_List(const QString& alias = {}) const;
+
+    void Create(Database& db) const;
+    /// Adds one of the described columns to a stored table that lacks it.
+    void Add_Column(Database& db, const QString& column) const;
+
+    /// Both return the number of rows deleted.
+    int Delete(Database& db, const QString& condition, const SqlValues& values) const;
+    int Delete_All(Database& db) const;
+
+protected:
+    explicit TableSchema(QString name) : name(std::move(name)) {}
+
+    [[nodiscard]] QString Select_Sql(const QString& clauses) const;
+    [[nodiscard]] QString Insert_Sql() const;
+    [[nodiscard]] QString Update_Sql(const QString& condition) const;
+
+    QString name;
+    std::vector<Column> columns;
+    QStringList indexes;
+};

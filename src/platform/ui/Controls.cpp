@@ -1,0 +1,82 @@
+#include "platform/ui/Controls.h"
+
+#include "platform/values/NumberText.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+QPixmap Render(const QString& path, int height)
+{
+    QSvgRenderer drawing(path);
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(drawing.defaultSize().scaled(QWIDGETSIZE_MAX, height, Qt::KeepAspectRatio) * ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    drawing.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+} // namespace
+
+Button::Button(const QString& name, const QString& caption, const QString& tip) : QPushButton(caption)
+{
+    setObjectName(name);
+    setToolTip(tip);
+    connect(this, &QPushButton::pressed, this, [this] { setFocus(Qt::ShortcutFocusReason); });
+}
+
+ValueLabel::ValueLabel(const QString& name, int characters, Qt::Alignment alignment)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setAlignment(alignment | Qt::AlignVCenter);
+    setMargin(1);
+    setMinimumWidth(Width_Of(this, characters + 1));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+AmountLabel::AmountLabel(const QString& name, int decimals, int characters)
+    : ValueLabel(name, characters, Qt::AlignRight), decimals(decimals)
+{
+}
+
+void AmountLabel::Set_Value(Currency value)
+{
+    setText(Format_Fixed(value, decimals));
+    setMinimumWidth(std::max(minimumWidth(), Width_Of(this, text().size() + 1)));
+}
+
+QLabel* Picture(const QString& name, int height)
+{
+    auto* label = new QLabel;
+    label->setPixmap(Render(":/pictures/" + name + ".svg", height));
+    return label;
+}
+
+QIcon Icon(const QString& name)
+{
+    constexpr int largestUse = 96;
+    return Render(":/icons/" + name + ".svg", largestUse);
+}
+
+int Width_Of(const QWidget* widget, int characters)
+{
+    return widget->fontMetrics().horizontalAdvance(u'0') * characters;
+}
+
+BusyPointer::BusyPointer()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyPointer::~BusyPointer()
+{
+    QGuiApplication::restoreOverrideCursor();
+}

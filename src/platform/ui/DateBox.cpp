@@ -1,0 +1,102 @@
+#include "platform/ui/DateBox.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/values/DateText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWidgetAction>
+
+namespace {
+
+const QDate earliest(1900, 1, 1);
+const QDate latest(2200, 1, 31);
+
+} // namespace
+
+DateBox::DateBox(const QString& name, Presence presence) : TextBox(name, 10), presence(presence)
+{
+    static const QIcon calendar = Icon("calendar");
+    Restrict_To("[-/.0-9]*");
+    Set_Width(12);
+    setToolTip("dd/mm/yyyy");
+    connect(addAction(calendar, TrailingPosition), &QAction::triggered, this, &DateBox::Show_Calendar);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (Holds_Acceptable_Text())
+            emit Date_Edited();
+    });
+}
+
+bool DateBox::Holds_Acceptable_Text() const
+{
+    if (text().isEmpty())
+        return presence == MayBeEmpty;
+    const QDate typed = Parse_Date(text());
+    return typed >= earliest && typed <= latest;
+}
+
+QDate DateBox::Date() const
+{
+    return Holds_Acceptable_Text() ? Parse_Date(text()) : settled;
+}
+
+void DateBox::Set_Date(QDate date)
+{
+    settled = date;
+    setText(Format_Date(date));
+}
+
+void DateBox::Choose(QDate date)
+{
+    Set_Date(std::clamp(date, earliest, latest));
+    emit Date_Edited();
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool steps = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier))
+        Show_Calendar();
+    else if (steps && Date().isValid())
+        Choose(Date().addDays(event->key() == Qt::Key_Up ? 1 : -1));
+    else
+        TextBox::keyPressEvent(event);
+}
+
+void DateBox::focusOutEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        const bool refused = isModified() && !Holds_Acceptable_Text();
+        Set_Date(Date());
+        if (refused) {
+            QApplication::beep();
+            emit Date_Edited(); // Listeners may have seen another date on the way.
+        }
+    }
+    TextBox::focusOutEvent(event);
+}
+
+void DateBox::Show_Calendar()
+{
+    auto* popup = new QMenu(this);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    auto* calendar = new QCalendarWidget;
+    calendar->setLocale(QLocale(QLocale::English, QLocale::India));
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setDateRange(earliest, latest);
+    calendar->setSelectedDate(Date());
+    for (const auto picked : {&QCalendarWidget::clicked, &QCalendarWidget::activated}) {
+        connect(calendar, picked, this, [this, popup](QDate date) {
+            popup->close();
+            Choose(date);
+        });
+    }
+    auto* holder = new QWidgetAction(popup);
+    holder->setDefaultWidget(calendar);
+    popup->addAction(holder);
+    popup->popup(mapToGlobal(rect().bottomLeft()));
+    calendar->setFocus();
+}

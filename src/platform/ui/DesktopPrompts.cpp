@@ -1,0 +1,119 @@
+#include "platform/ui/DesktopPrompts.h"
+
+#include "platform/ui/Window.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+/// Whatever work is under way, a box that waits for the user shows the ordinary pointer.
+struct OrdinaryPointer {
+    OrdinaryPointer() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~OrdinaryPointer() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+QMessageBox::Icon Box_Icon(Prompts::Icon icon)
+{
+    switch (icon) {
+    case Prompts::Icon::Error:
+        return QMessageBox::Critical;
+    case Prompts::Icon::Warning:
+        return QMessageBox::Warning;
+    case Prompts::Icon::Information:
+        return QMessageBox::Information;
+    case Prompts::Icon::Question:
+        return QMessageBox::Question;
+    case Prompts::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int Show_Box(QString text, Prompts::Icon icon, const QString& caption, QMessageBox::StandardButtons buttons)
+{
+    const OrdinaryPointer pointer;
+    text.replace("\r\n", "\n").replace(u'\r', u'\n');
+    QMessageBox box(Box_Icon(icon), caption, text, buttons, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    if (buttons.testFlag(QMessageBox::Yes))
+        box.setDefaultButton(QMessageBox::Yes);
+    return box.exec();
+}
+
+QString Choose_File(const Prompts::FileRequest& request, QFileDialog::AcceptMode mode)
+{
+    const OrdinaryPointer pointer;
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+    const QStringList filters = DesktopPrompts::Name_Filters(request.filter);
+    dialog.setNameFilters(filters);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave && !request.filter.endsWith(u'*'))
+        dialog.setDefaultSuffix(request.filter.section(u'|', 1, 1).section(u'.', -1));
+    dialog.selectFile(request.name);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace
+
+void DesktopPrompts::Tell(const QString& text, Icon icon, const QString& caption)
+{
+    Show_Box(text, icon, caption.isEmpty() ? title : caption, QMessageBox::Ok);
+}
+
+bool DesktopPrompts::Ask(const QString& question, Icon icon, const QString& caption)
+{
+    return Show_Box(question, icon, caption.isEmpty() ? title : caption, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+QString DesktopPrompts::Choose_File_To_Open(const FileRequest& request)
+{
+    return Choose_File(request, QFileDialog::AcceptOpen);
+}
+
+QString DesktopPrompts::Choose_File_To_Save(const FileRequest& request)
+{
+    return Choose_File(request, QFileDialog::AcceptSave);
+}
+
+QString DesktopPrompts::Choose_Folder(const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
+}
+
+void DesktopPrompts::Run_Modal(Window& window)
+{
+    // The parent only keeps the window above its opener; the caller goes on owning it.
+    window.setParent(QApplication::activeWindow(), window.windowFlags());
+    window.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(&window, &Window::Closed, &loop, &QEventLoop::quit);
+    window.show();
+    window.activateWindow();
+    loop.exec();
+    window.setParent(nullptr);
+}
+
+QStringList DesktopPrompts::Name_Filters(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(u';')) {
+            if (pattern == "*.*")
+                patterns << "*";
+            else
+                patterns << pattern << pattern.toLower() << pattern.toUpper();
+        }
+        patterns.removeDuplicates();
+        filters << parts[i] + " (" + patterns.join(u' ') + ")";
+    }
+    return filters;
+}

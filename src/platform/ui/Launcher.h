@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+/// Starts other programs, never through a shell. Tests replace it.
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+
+    /// Opens a file with the desktop's program for it. False when none does.
+    [[nodiscard]] virtual bool Open(const QString& path);
+    /// Starts a program and does not wait for it. False when it could not be started.
+    [[nodiscard]] virtual bool Start(const QString& program, const QStringList& arguments);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class Window;
+
+/// Everything that waits for the user. Tests replace it.
+class Prompts {
+public:
+    enum class Icon { None, Error, Warning, Information, Question };
+
+    struct FileRequest {
+        QString title;
+        QString filter; ///< Pairs of description and patterns: "Backup Files (*.BPR)|*.BPR|All|*.*"
+        QString folder;
+        QString name;
+    };
+
+    virtual ~Prompts() = default;
+
+    void Error(const QString& text) { Tell(text, Icon::Error, {}); }
+    void Inform(const QString& text) { Tell(text, Icon::Information, {}); }
+    [[nodiscard]] bool Confirm(const QString& question) { return Ask(question, Icon::Question, {}); }
+    [[nodiscard]] bool Confirm_Twice(const QString& question) { return Confirm(question) && Confirm("Are you sure?"); }
+
+    /// An empty caption stands for the program's title.
+    virtual void Tell(const QString& text, Icon icon, const QString& caption) = 0;
+    [[nodiscard]] virtual bool Ask(const QString& question, Icon icon, const QString& caption) = 0;
+
+    /// These three give an empty text when the user cancels. Saving does not ask before overwriting.
+    [[nodiscard]] virtual QString Choose_File_To_Open(const FileRequest& request) = 0;
+    [[nodiscard]] virtual QString Choose_File_To_Save(const FileRequest& request) = 0;
+    [[nodiscard]] virtual QString Choose_Folder(const QString& title, const QString& folder) = 0;
+
+    /// Shows the window and returns when it has been closed.
+    virtual void Run_Modal(Window& window) = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDateTime>
+
+/// The computer's clock. Tests replace it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    [[nodiscard]] virtual QDateTime Now() const { return QDateTime::currentDateTime(); }
+    [[nodiscard]] QDate Today() const { return Now().date(); }
+};

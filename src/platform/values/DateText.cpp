@@ -1,0 +1,36 @@
+#include "platform/values/DateText.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+QString Format_Date(QDate date, QStringView pattern)
+{
+    return QLocale::c().toString(date, pattern);
+}
+
+QDate Parse_Date(const QString& text)
+{
+    static const QRegularExpression form(
+        R"(^\s*(?|([0-9]{1,2})[-/.]([0-9]{1,2}|[A-Za-z]+)[-/.]|([0-9]{2})([0-9]{2}))([0-9]{4})\s*$)");
+    const QRegularExpressionMatch parts = form.match(text);
+    if (!parts.hasMatch())
+        return {};
+    const QStringView month = parts.capturedView(2);
+    return {parts.capturedView(3).toInt(), month.front().isDigit() ? month.toInt() : Month_Number(month),
+            parts.capturedView(1).toInt()};
+}
+
+QString Month_Name(int month)
+{
+    return QLocale::c().monthName(month);
+}
+
+int Month_Number(QStringView name)
+{
+    for (int month = 1; month <= 12; ++month) {
+        const QString full = Month_Name(month);
+        if (name.compare(full, Qt::CaseInsensitive) == 0 || name.compare(full.left(3), Qt::CaseInsensitive) == 0)
+            return month;
+    }
+    return 0;
+}
