@@ -1,0 +1,89 @@
+#include "core/Installation.h"
+
+#include "platform/values/Failure.h"
+#include "platform/values/Files.h"
+#include "platform/values/Text.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+// The file is read line by line: QSettings would cut a password short at a comma or a semicolon.
+
+namespace {
+
+constexpr const char* fileName = "Installation.ini";
+
+const std::array<std::pair<const char*, QString Installation::*>, 5> keys{{
+    {"Client_Name", &Installation::clientName},
+    {"DatabasePassword", &Installation::databasePassword},
+    {"AdministratorName", &Installation::administratorName},
+    {"SitePrinter1", &Installation::sitePrinter1},
+    {"SitePrinter2", &Installation::sitePrinter2},
+}};
+
+QString Unquoted(const QString& value)
+{
+    const bool quoted = value.size() > 1 && value.startsWith(u'"') && value.endsWith(u'"');
+    return quoted ? value.mid(1, value.size() - 2) : value;
+}
+
+} // namespace
+
+QString Installation::Find_Application_Folder()
+{
+    if (const QString home = qEnvironmentVariable("KELVORA_HOME"); !home.isEmpty())
+        return QFileInfo(home).absoluteFilePath();
+    QString own = QCoreApplication::applicationDirPath();
+    if (QFileInfo(Resolve_Path(own, "Data")).isDir())
+        return own;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Kel-Vora";
+}
+
+Installation Installation::Load(const QString& folder)
+{
+    Installation installation{.folder = folder};
+    QFile file(Resolve_Path(folder, fileName));
+    if (!file.exists())
+        return installation;
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(QString("Cannot read %1: %2").arg(file.fileName(), file.errorString()));
+
+    bool inGeneral = true;
+    int number = 0;
+    for (const QString& untrimmed :
+         QString::fromUtf8(file.readAll()).remove(QChar::ByteOrderMark).split(u'\n')) {
+        ++number;
+        const QString line = untrimmed.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            inGeneral = Is_Same_Text(line, "[General]");
+            continue;
+        }
+        if (!line.contains(u'=') || line.contains(QChar::ReplacementCharacter))
+            throw Failure(QString("%1, line %2: not a setting.").arg(file.fileName()).arg(number));
+        for (const auto& [key, member] : keys) {
+            if (inGeneral && Is_Same_Text(line.section(u'=', 0, 0).trimmed(), key))
+                installation.*member = Unquoted(line.section(u'=', 1).trimmed());
+        }
+    }
+    if (installation.databasePassword.isEmpty() || installation.administratorName.isEmpty())
+        throw Failure(file.fileName() + ": DatabasePassword and AdministratorName may not be empty.");
+    return installation;
+}
+
+void Installation::Save_If_Missing() const
+{
+    const QString path = Resolve_Path(folder, fileName);
+    if (QFile::exists(path))
+        return;
+    QString text = "[General]\n";
+    for (const auto& [key, member] : keys)
+        text += QString("%1=%2\n").arg(key, this->*member);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(text.toUtf8()) < 0 || !file.commit())
+        throw Failure(QString("Cannot write %1: %2").arg(path, file.errorString()));
+}

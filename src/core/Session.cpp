@@ -1,0 +1,71 @@
+#include "core/Session.h"
+
+#include "platform/values/DateText.h"
+#include "platform/values/Files.h"
+
+#include <QCoreApplication>
+
+Session::Session(Installation installation, QSettings& settings, Clock& clock, Prompts& prompts,
+                 Launcher& launcher)
+    : installation(std::move(installation)),
+      settings(settings),
+      clock(clock),
+      prompts(prompts),
+      launcher(launcher)
+{
+    gsClientName = this->installation.clientName;
+    gsAttachmentsPath = Path_Of("Attachments");
+}
+
+Database& Session::Connect(std::optional<Database>& connection, const QString& path)
+{
+    if (!connection || connection->Path() != path)
+        connection = Database::Open(path, installation.databasePassword);
+    return *connection;
+}
+
+Database& Session::Working_Database()
+{
+    return Connect(workingDatabase, gsDBPath);
+}
+
+Database& Session::General_Database()
+{
+    return Connect(generalDatabase, gsGeneralDBPath);
+}
+
+void Session::Close_Databases()
+{
+    workingDatabase.reset();
+    generalDatabase.reset();
+}
+
+QString Session::Path_Of(const QString& relative) const
+{
+    return Resolve_Path(installation.folder, relative);
+}
+
+QString Session::Find_Resource(const QString& relative) const
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const QString& folder :
+         {installation.folder, program + "/resources", program + "/../share/kelvora"}) {
+        if (QString path = Resolve_Path(folder, relative); QFile::exists(path))
+            return path;
+    }
+    return Path_Of(relative);
+}
+
+QDate Session::Viewed_Month() const
+{
+    const int month = Month_Number(settings.value("Viewed/Month").toString());
+    const int year = settings.value("Viewed/Year").toInt();
+    return {year >= 1000 && year <= 9999 ? year : 2002, std::max(month, 1), 1};
+}
+
+void Session::Set_Viewed_Month(QDate month)
+{
+    settings.setValue("Viewed/Month", Month_Name(month.month()));
+    settings.setValue("Viewed/Month Code", QString::number(month.month()));
+    settings.setValue("Viewed/Year", QString::number(month.year()));
+}

@@ -1,0 +1,81 @@
+#include "core/screens/Screen.h"
+
+#include "core/screens/FormPosition.h"
+#include "core/screens/Workspace.h"
+
+#include <QScreen>
+#include <QTabWidget>
+
+Screen::Screen(Session& session, const QString& caption, const char* label)
+    : Window(caption), session(session), prompts(session.prompts), label(label)
+{
+}
+
+bool Screen::Prepare()
+{
+    setObjectName(metaObject()->className());
+    const BusyPointer busy;
+    return Guard("Form_Load", [this] { Load(); });
+}
+
+bool Screen::May_Close()
+{
+    return !state.Is_Editing() || closeRefusal.isEmpty() || Refuse(closeRefusal);
+}
+
+bool Screen::Guard(const char* routine, const std::function<void()>& work)
+{
+    return ::Guard(prompts, label, routine, work);
+}
+
+void Screen::On_Click(QAbstractButton* button, std::function<void()> action)
+{
+    connect(button, &QAbstractButton::clicked, this,
+            [this, routine = button->objectName().toUtf8() + QByteArray("_Click"),
+             action = std::move(action)] { Guard(routine.constData(), action); });
+}
+
+bool Screen::Refuse(const QString& reason, QWidget* offender)
+{
+    prompts.Error(reason);
+    if (!offender)
+        return false;
+    for (QTabWidget* tabs : findChildren<QTabWidget*>()) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(offender))
+                tabs->setCurrentIndex(page);
+        }
+    }
+    offender->setFocus();
+    return false;
+}
+
+void Screen::Check_Pending_Edits(PendingEditCheck check)
+{
+    for (Screen* other : session.workspace->Forms()) {
+        if (other == this || !other->Has_Pending_Edit())
+            continue;
+        prompts.Error("Please Save or Cancel Changes in " + other->windowTitle() + check.ending);
+        if (check.bringForward)
+            session.workspace->Bring_To_Front(*other, Workspace::Quietly);
+        return;
+    }
+}
+
+bool Show_Modal(Session& session, Screen& screen)
+{
+    if (!screen.Prepare())
+        return false;
+    screen.setWindowFlag(Qt::Dialog);
+    screen.adjustSize();
+    if (screen.Keeps_Position()) {
+        const QRect desktop = screen.screen()->availableGeometry();
+        const QPoint stored = Load_Form_Position(session.settings, screen.windowTitle());
+        screen.move(desktop.topLeft() +
+                    Keep_Form_Inside_MDI({stored - desktop.topLeft(), screen.size()}, desktop.size()));
+    }
+    session.prompts.Run_Modal(screen);
+    if (screen.Keeps_Position())
+        Save_Form_Position(session.settings, screen.windowTitle(), screen.pos());
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/Session.h"
+#include "core/screens/ErrorBox.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/EditState.h"
+#include "platform/ui/Window.h"
+
+/// A window of the payroll. Its constructor builds the controls and touches no data; Load() does that.
+/// Show it with Workspace::Show or Show_Modal.
+class Screen : public Window {
+    Q_OBJECT
+public:
+    /// Runs Load(). False, after the error box, when the window is not fit to be shown.
+    [[nodiscard]] bool Prepare();
+
+    /// Called when the user turns to this child window from another.
+    virtual void Activated() {}
+
+    bool May_Close() override;
+
+    /// Whether a modal window comes back where it was last closed, as child windows do.
+    [[nodiscard]] virtual bool Keeps_Position() const { return false; }
+
+protected:
+    /// `label` is the module's name in the error box.
+    Screen(Session& session, const QString& caption, const char* label);
+
+    /// Reads what the window shows. When it throws, the window does not open.
+    virtual void Load() {}
+
+    /// False, after the error box, when `work` threw.
+    bool Guard(const char* routine, const std::function<void()>& work);
+    /// Connects a button to a guarded action.
+    void On_Click(QAbstractButton* button, std::function<void()> action);
+
+    /// Shows the error box, puts the focus on the offending control and returns false.
+    bool Refuse(const QString& reason, QWidget* offender = nullptr);
+
+    /// While `state` is editing, closing the window is refused with this text.
+    void Refuse_Close_While_Editing(const QString& reason) { closeRefusal = reason; }
+
+    struct PendingEditCheck {
+        const char* ending = ".";
+        bool bringForward = true;
+    };
+    /// For Activated(): names the first other window that is waiting for Save or Cancel.
+    void Check_Pending_Edits(PendingEditCheck check);
+
+    Session& session;
+    Prompts& prompts;
+    EditState state;
+
+private:
+    const char* label;
+    QString closeRefusal;
+};
+
+/// Shows a screen modally and returns when it is closed; false when it could not be loaded.
+bool Show_Modal(Session& session, Screen& screen);
+
+template <class Form, class... Arguments>
+bool Show_Modal(Session& session, Arguments&&... arguments)
+{
+    Form screen(session, std::forward<Arguments>(arguments)...);
+    return Show_Modal(session, screen);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/sql/Database.h"
+
+#include <functional>
+
+/// Adds the tables and columns that an older working database lacks, each step in a transaction of
+/// its own. A current file is not touched. Throws at the first step that fails; the next run goes on
+/// from there. `warn` shows a text to the user.
+void Update_Database_Changes(Database& db, const std::function<void(const QString&)>& warn);

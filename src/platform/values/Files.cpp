@@ -1,0 +1,58 @@
+#include "platform/values/Files.h"
+
+#include "platform/values/Failure.h"
+#include "platform/values/Text.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool Flush_To_Disk(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool flushed = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return flushed;
+}
+
+} // namespace
+
+QString Resolve_Path(const QString& folder, const QString& relative)
+{
+    QString path = folder;
+    for (QString part : relative.split(u'/', Qt::SkipEmptyParts)) {
+        if (const QDir parent(path); !parent.exists(part)) {
+            const QStringList entries = parent.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+            const auto found =
+                std::ranges::find_if(entries, [&](const QString& e) { return Is_Same_Text(e, part); });
+            if (found != entries.end())
+                part = *found;
+        }
+        path += u'/' + part;
+    }
+    return path;
+}
+
+void Make_Folder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw Failure("Cannot create the folder " + path);
+}
+
+void Replace_File(const QString& finished, const QString& target)
+{
+    if (!Flush_To_Disk(finished) ||
+        std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int reason = errno;
+        throw Failure(QString("Cannot write %1: %2").arg(target, qt_error_string(reason)), reason);
+    }
+    Flush_To_Disk(QFileInfo(target).absolutePath());
+}

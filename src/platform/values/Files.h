@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+/// `relative` ("Data/General.mdb") under `folder`, each part spelled as it is on disk when it exists
+/// there in another letter case.
+[[nodiscard]] QString Resolve_Path(const QString& folder, const QString& relative);
+
+/// Creates a folder and its parents. Throws on failure.
+void Make_Folder(const QString& path);
+
+/// Puts a finished file in the place of `target` in one step that survives a power cut. Throws on failure.
+void Replace_File(const QString& finished, const QString& target);
