@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal> // First: moc cannot read <concepts> without it.
+
 #include <compare>
 #include <concepts>
 #include <cstdint>
