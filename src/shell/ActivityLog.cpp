@@ -3,17 +3,16 @@
 #include "database/tables/Users.h"
 #include "platform/sql/Transaction.h"
 
-void Log_Activity(Session& session, const QString& activity, const QString& description)
+void Log_Activity(Database& db, const QString& userName, const QDateTime& now, const QString& activity,
+                  const QString& description)
 {
-    const QDateTime now = session.clock.Now();
-    activityLogTable.Insert(session.Working_Database(),
-                            {session.gsUserName, activity, now, now, description});
+    activityLogTable.Insert(db, {userName, activity, now, now, description});
 }
 
-void Clear_Activity_Log(Session& session)
+void Clear_Activity_Log(Database& db, const QString& userName, const QDateTime& now)
 {
-    Transaction transaction(session.Working_Database());
-    activityLogTable.Delete_All(session.Working_Database());
-    Log_Activity(session, "Activity Log", "Activity log cleared");
+    Transaction transaction(db);
+    activityLogTable.Delete_All(db);
+    Log_Activity(db, userName, now, "Activity Log", "Activity log cleared");
     transaction.Commit();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Session.h"
+#include "platform/sql/Database.h"
 
-/// Adds a row for the logged-in user, dated now.
-void Log_Activity(Session& session, const QString& activity, const QString& description);
+void Log_Activity(Database& db, const QString& userName, const QDateTime& now, const QString& activity,
+                  const QString& description);
 
 /// Leaves only the row that records the clearing.
-void Clear_Activity_Log(Session& session);
+void Clear_Activity_Log(Database& db, const QString& userName, const QDateTime& now);

@@ -19,6 +19,12 @@ void TextBox::Restrict_To(const QString& pattern)
     setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
 }
 
+void TextBox::Hide_Text(QChar mask)
+{
+    setEchoMode(Password);
+    setStyleSheet(QString("lineedit-password-character: %1").arg(int{mask.unicode()}));
+}
+
 void TextBox::Set_Width(int characters)
 {
     this->characters = characters;

@@ -16,6 +16,9 @@ public:
     void Restrict_To(const QString& pattern);
     void Allow_Digits_Only() { Restrict_To("[0-9]*"); }
 
+    /// For a password: shows `mask` for each character.
+    void Hide_Text(QChar mask);
+
     /// Fixes the width, in digits. Without it the box takes the room it is given.
     void Set_Width(int characters);
 

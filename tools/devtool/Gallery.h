@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/screens/frmMain.h"
+#include "unattended/Unattended.h"
+
+/// Collects pictures of windows and PDFs of reports in a folder.
+class Gallery {
+public:
+    Gallery(Session& session, QString folder, QString prefix);
+
+    /// Whether a file of this name was asked for.
+    [[nodiscard]] bool Wants(const QString& name) const
+    {
+        return name.startsWith(prefix, Qt::CaseInsensitive);
+    }
+    [[nodiscard]] QString Path_Of(const QString& fileName) const { return folder + u'/' + fileName; }
+
+    /// Saves <name>.png and, for a window with tabs, <name>-<tab>.png.
+    void Photograph(QWidget& window) const;
+    /// Photographs the child windows and closes them.
+    void Photograph_Open_Forms() const;
+
+    Session& session; ///< On the first firm and June of the working year.
+
+private:
+    void Save(QWidget& window, const QString& name) const;
+
+    QString folder;
+    QString prefix;
+};
+
+/// False when a window showed an error box.
+[[nodiscard]] bool Make_Gallery(const QString& installation, const QString& folder, const QString& prefix);

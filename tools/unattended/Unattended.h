@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Session.h"
+#include "platform/ui/Launcher.h"
+#include "platform/ui/Prompts.h"
+
+#include <QTemporaryDir>
+
+/// A session on an existing installation with nobody at the keyboard. The administrator is logged in,
+/// every question is answered with Yes, no program is started, and the user's own settings are left alone.
+class Unattended : private Prompts, private Launcher {
+    QTemporaryDir scratch;
+    QSettings settings{scratch.filePath("settings.ini"), QSettings::IniFormat};
+    Clock clock;
+
+public:
+    explicit Unattended(const QString& folder);
+
+    Session session;
+    std::function<void(Window&)> onModal; ///< Sees each modal window before it is closed again.
+    int errors = 0;                       ///< Error boxes so far; their texts go to the standard error.
+
+private:
+    void Tell(const QString& text, Icon icon, const QString& caption) override;
+    bool Ask(const QString&, Icon, const QString&) override { return true; }
+    QString Choose_File_To_Open(const FileRequest&) override { return {}; }
+    QString Choose_File_To_Save(const FileRequest&) override { return {}; }
+    QString Choose_Folder(const QString&, const QString&) override { return {}; }
+    void Run_Modal(Window& window) override;
+    bool Open(const QString&) override { return true; }
+    bool Start(const QString&, const QStringList&) override { return true; }
+};
