@@ -5,8 +5,13 @@
 // Wages
 
 // Advances and bonus
+#include "advances/screens/frmAdvanceDeductions.h"
+#include "advances/screens/frmAdvanceDetails.h"
+#include "advances/screens/frmBonusRegister.h"
 
 // Enquiries
+#include "reports/periodic/screens/frmEmployeeWageInfo.h"
+#include "reports/periodic/screens/frmEmployerContributionInfo.h"
 
 // Monthly reports
 
@@ -47,8 +52,14 @@ Commands Make_Commands()
         // Wages
 
         // Advances and bonus
+        {"mnuPayment", frmAdvanceDetails::Show},
+        {"mnuReceipts", frmAdvanceDetails::Show},
+        {"mnuAdvanceDeductions", Child<frmAdvanceDeductions>},
+        {"mnuBonusRegister", Child<frmBonusRegister>},
 
         // Enquiries
+        {"mnuWageInfo", Child<frmEmployeeWageInfo>},
+        {"mnuEmployerContributionInfo", Child<frmEmployerContributionInfo>},
 
         // Monthly reports
 
