@@ -31,7 +31,8 @@ bool Save_Advance(Database& db, AdvanceEntry& entry)
     Transaction transaction(db);
     const bool rewritten =
         db.Execute("UPDATE AdvanceDetails SET EntryDate = ?, DeductionDate = ?, EntryTime = ?, Amount = ?, "
-                   "MonthlyDeductDemand = ? WHERE " + sameRow,
+                   "MonthlyDeductDemand = ? WHERE " +
+                       sameRow,
                    {entry.EntryDate, entry.DeductionDate, entry.EntryTime, entry.Amount,
                     entry.MonthlyDeductDemand, entry.ID, entry.EmployeeID, entry.Type}) > 0;
     if (!rewritten) {

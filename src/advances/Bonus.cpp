@@ -28,7 +28,8 @@ std::vector<EmployeeBonus> Load_Bonuses(Database& db, int firmID, QDate month)
                       "LEFT JOIN BonusRegister_Details T ON T.EmployeeID = E.ID AND T.EntryDate = ?2 "
                       "WHERE E.FirmID = ?1 AND (E.DOR IS NULL OR E.DOR >= ?2 OR T.Amount > 0) "
                       "ORDER BY E.SlNo, E.ID",
-                      {firmID, month}, &EmployeeBonus::employeeID, &EmployeeBonus::name, &EmployeeBonus::amount);
+                      {firmID, month}, &EmployeeBonus::employeeID, &EmployeeBonus::name,
+                      &EmployeeBonus::amount);
 }
 
 void Save_Bonuses(Database& db, BonusMonth header, std::span<const EmployeeBonus> bonuses)

@@ -55,8 +55,10 @@ std::vector<Deduction> Load_Deductions(Database& db, int firmID, QDate month, De
         Deduction row;
         Currency saved;
         bool hasFirstDayReceipt = false;
-        rows.Read_Row(row.employeeID, row.name, row.paid, row.received, saved, hasFirstDayReceipt, row.demand);
-        row.amount = Propose_Deduction(amounts == DeductionAmounts::Saved ? saved : row.demand, row.Balance());
+        rows.Read_Row(row.employeeID, row.name, row.paid, row.received, saved, hasFirstDayReceipt,
+                      row.demand);
+        row.amount =
+            Propose_Deduction(amounts == DeductionAmounts::Saved ? saved : row.demand, row.Balance());
         if (row.Balance() > 0 || hasFirstDayReceipt)
             deductions.push_back(std::move(row));
     }

@@ -17,7 +17,8 @@ struct LedgerLine {
 
 /// A line for each entry in the period, after an opening balance when the period has a beginning.
 /// Without such an entry there is no line at all. The entries are in the order of their DeductionDate.
-[[nodiscard]] std::vector<LedgerLine> Build_Ledger(std::span<const AdvanceEntry> entries, LedgerPeriod period);
+[[nodiscard]] std::vector<LedgerLine> Build_Ledger(std::span<const AdvanceEntry> entries,
+                                                   LedgerPeriod period);
 
 [[nodiscard]] std::vector<LedgerLine> Load_Ledger(Database& db, int employeeID, LedgerPeriod period);
 

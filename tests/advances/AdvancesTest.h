@@ -18,8 +18,12 @@ protected:
     }
     void Pay(int employee, QDate date, Currency amount, Currency instalment, std::optional<QString> time = {})
     {
-        Add({.EmployeeID = employee, .EntryDate = date, .EntryTime = time, .Type = advancePayments,
-             .Amount = amount, .MonthlyDeductDemand = instalment});
+        Add({.EmployeeID = employee,
+             .EntryDate = date,
+             .EntryTime = time,
+             .Type = advancePayments,
+             .Amount = amount,
+             .MonthlyDeductDemand = instalment});
     }
     void Receive(int employee, QDate date, Currency amount)
     {

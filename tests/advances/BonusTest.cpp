@@ -6,7 +6,10 @@ protected:
     void Store(const std::vector<EmployeeBonus>& bonuses)
     {
         Save_Bonuses(Db(),
-                     {.FirmID = firm, .EntryDate = june, .BankStatement_ChequeNo = "1", .BankStatement_ChequeDate = june},
+                     {.FirmID = firm,
+                      .EntryDate = june,
+                      .BankStatement_ChequeNo = "1",
+                      .BankStatement_ChequeDate = june},
                      bonuses);
     }
     void Save(QWidget& form)

@@ -5,7 +5,10 @@ class DeductionTest : public AdvancesTest {
 protected:
     enum GridColumns { Name, Paid, Received, Balance, Demand, Amount, Remaining };
 
-    std::vector<Deduction> Proposals() { return Load_Deductions(Db(), firm, june, DeductionAmounts::Proposed); }
+    std::vector<Deduction> Proposals()
+    {
+        return Load_Deductions(Db(), firm, june, DeductionAmounts::Proposed);
+    }
     void Save(QWidget& form)
     {
         prompts.Answer_Yes_Twice("Save Advance Amount?");

@@ -5,7 +5,10 @@
 #include "platform/values/DateText.h"
 
 MonthAmountsScreen::MonthAmountsScreen(Session& session, const char* caption)
-    : Screen(session, caption, caption), firmID(session.glFirmID), month(session.Viewed_Month()), label(caption)
+    : Screen(session, caption, caption),
+      firmID(session.glFirmID),
+      month(session.Viewed_Month()),
+      label(caption)
 {
     state.Swap_Caption(cmdDeleteCancel, "&Delete", "&Cancel");
     state.Enable_While_Viewing({cmdClose});
@@ -27,7 +30,8 @@ void MonthAmountsScreen::Lay_Out(const LayoutItem& content, GridView* grid, int 
         Row{Stretch{}, lblMonthYear, Stretch{}},
         Expand{content},
         Row{Stretch{}, cmdNewEditSave, cmdDeleteCancel, cmdClose},
-    }.Attach_To(this);
+    }
+        .Attach_To(this);
 }
 
 void MonthAmountsScreen::Load()
@@ -74,7 +78,7 @@ void MonthAmountsScreen::Save()
 
 void MonthAmountsScreen::Delete()
 {
-    if (!prompts.Confirm_Twice("Do you want to Delete?"))
+    if (!prompts.Confirm_Deletion("Do you want to Delete?"))
         return;
     Delete_Month();
     isNewMonth = true;

@@ -10,7 +10,9 @@ Grid<Deduction>* Setup_Controls()
 {
     using C = GridColumn<Deduction>;
     const NumberFormat plain{.decimals = Currency::places, .padded = false};
-    const auto limitToBalance = [](const Deduction& row, CellStyle& style) { style.number.maximum = row.Limit(); };
+    const auto limitToBalance = [](const Deduction& row, CellStyle& style) {
+        style.number.maximum = row.Limit();
+    };
     const std::vector columns{
         C::Text("Name", 2500, &Deduction::name),
         C::Number("Tot.Payments", 1200, &Deduction::paid, plain),

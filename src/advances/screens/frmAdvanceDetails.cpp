@@ -33,7 +33,8 @@ frmAdvanceDetails::frmAdvanceDetails(Session& session)
                            Captioned{"Monthly Deduction", Row{txtMonthlyDeduction, lblMonthlyDeductions}}}},
         Expand{lvwTrans},
         Row{Stretch{}, cmdNewSave, cmdEditCancel, cmdDelete, cmdClose},
-    }.Attach_To(this);
+    }
+        .Attach_To(this);
 
     state.Swap_Caption(cmdNewSave, "&New", "&Save");
     state.Swap_Caption(cmdEditCancel, "&Edit", "&Cancel");

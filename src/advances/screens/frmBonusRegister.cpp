@@ -11,7 +11,8 @@ Grid<EmployeeBonus>* Setup_Controls()
     using C = GridColumn<EmployeeBonus>;
     const std::vector columns{
         C::Text("Name", 3000, &EmployeeBonus::name),
-        C::Number("Bonus Amount", 1200, &EmployeeBonus::amount, {.decimals = 0, .maximum = 99'999}).Editable(),
+        C::Number("Bonus Amount", 1200, &EmployeeBonus::amount, {.decimals = 0, .maximum = 99'999})
+            .Editable(),
     };
     return new Grid<EmployeeBonus>("sprBonus", columns);
 }

@@ -32,14 +32,15 @@ QMessageBox::Icon Box_Icon(Prompts::Icon icon)
     return QMessageBox::NoIcon;
 }
 
-int Show_Box(QString text, Prompts::Icon icon, const QString& caption, QMessageBox::StandardButtons buttons)
+int Show_Box(QString text, Prompts::Icon icon, const QString& caption, QMessageBox::StandardButtons buttons,
+             QMessageBox::StandardButton preferred = QMessageBox::Yes)
 {
     const OrdinaryPointer pointer;
     text.replace("\r\n", "\n").replace(u'\r', u'\n');
     QMessageBox box(Box_Icon(icon), caption, text, buttons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    if (buttons.testFlag(QMessageBox::Yes))
-        box.setDefaultButton(QMessageBox::Yes);
+    if (buttons.testFlag(preferred))
+        box.setDefaultButton(preferred);
     return box.exec();
 }
 
@@ -68,7 +69,13 @@ void DesktopPrompts::Tell(const QString& text, Icon icon, const QString& caption
 
 bool DesktopPrompts::Ask(const QString& question, Icon icon, const QString& caption)
 {
-    return Show_Box(question, icon, caption.isEmpty() ? title : caption, QMessageBox::Yes | QMessageBox::No) ==
+    return Show_Box(question, icon, caption.isEmpty() ? title : caption,
+                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool DesktopPrompts::Ask_Expecting_No(const QString& question)
+{
+    return Show_Box(question, Icon::Question, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;
 }
 

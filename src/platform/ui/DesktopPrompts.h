@@ -11,6 +11,7 @@ public:
 
     void Tell(const QString& text, Icon icon, const QString& caption) override;
     bool Ask(const QString& question, Icon icon, const QString& caption) override;
+    bool Ask_Expecting_No(const QString& question) override;
     QString Choose_File_To_Open(const FileRequest& request) override;
     QString Choose_File_To_Save(const FileRequest& request) override;
     QString Choose_Folder(const QString& title, const QString& folder) override;

@@ -11,7 +11,8 @@ std::vector<Choice> Load_Enquiry_Years(Database& db)
 
 std::vector<WageRow> Load_Wage_History(Database& db, int employeeID, EnquiryRange range)
 {
-    return wagesRegisterTable.Select(db, "WHERE EmployeeID = ? AND WageDate BETWEEN ? AND ? ORDER BY WageDate",
+    return wagesRegisterTable.Select(db,
+                                     "WHERE EmployeeID = ? AND WageDate BETWEEN ? AND ? ORDER BY WageDate",
                                      {employeeID, range.from, range.to});
 }
 

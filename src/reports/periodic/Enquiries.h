@@ -17,7 +17,8 @@ struct EnquiryRange {
 [[nodiscard]] std::vector<WageRow> Load_Wage_History(Database& db, int employeeID, EnquiryRange range);
 
 /// The firm's saved months, oldest first.
-[[nodiscard]] std::vector<MonthlyRecord> Load_Contribution_History(Database& db, int firmID, EnquiryRange range);
+[[nodiscard]] std::vector<MonthlyRecord> Load_Contribution_History(Database& db, int firmID,
+                                                                   EnquiryRange range);
 
 /// The sum of a column as it is shown, so that the list adds up to its total.
 template <class Record, class Number>

@@ -7,11 +7,14 @@ protected:
     EnquiryTest()
     {
         for (const QDate month : {QDate(2025, 1, 1), QDate(2024, 11, 1), QDate(2024, 12, 1)}) {
-            wagesRegisterTable.Insert(Db(), {.WageDate = month, .FirmID = firm, .EmployeeID = ravi,
-                                             .NetSalary = 5000.5_rs, .ESI = 37.505_rs});
+            wagesRegisterTable.Insert(Db(), {.WageDate = month,
+                                             .FirmID = firm,
+                                             .EmployeeID = ravi,
+                                             .NetSalary = 5000.5_rs,
+                                             .ESI = 37.505_rs});
             wagesRegisterTable.Insert(Db(), {.WageDate = month, .FirmID = firm, .EmployeeID = ravi + 1});
-            monthlyRecordTable.Insert(Db(), {.WageDate = month, .FirmID = firm, .TotalWorkers = 10,
-                                             .TotalAccNo10 = 416.5_rs});
+            monthlyRecordTable.Insert(
+                Db(), {.WageDate = month, .FirmID = firm, .TotalWorkers = 10, .TotalAccNo10 = 416.5_rs});
             monthlyRecordTable.Insert(Db(), {.WageDate = month, .FirmID = firm + 1, .TotalWorkers = 99});
         }
     }

@@ -27,7 +27,8 @@ List<WageRow>* frmEmployeeWageInfo::Setup_List_Columns()
     return list;
 }
 
-frmEmployeeWageInfo::frmEmployeeWageInfo(Session& session) : EnquiryScreen(session, "Employee's Wage Information")
+frmEmployeeWageInfo::frmEmployeeWageInfo(Session& session)
+    : EnquiryScreen(session, "Employee's Wage Information")
 {
     cmdList->setFixedWidth(Width_Of(cmdList, 4));
     Column{
@@ -47,7 +48,8 @@ frmEmployeeWageInfo::frmEmployeeWageInfo(Session& session) : EnquiryScreen(sessi
             Captioned{"Acc.No. 1", lblTotAccNo1}, Captioned{"Acc.No. 10", lblTotAccNo10},
             Captioned{"Total Net Pay", lblTotNetPay}},
         Expand{lvwWageDetails},
-    }.Attach_To(this);
+    }
+        .Attach_To(this);
 
     On_Click(cmdList, [this] { Pick_Employee(); });
 }
@@ -82,7 +84,8 @@ void frmEmployeeWageInfo::Show_All()
 
 void frmEmployeeWageInfo::Fill_Employee_Details(int id)
 {
-    const std::optional<Employee> employee = employeeTable.First(session.Working_Database(), "WHERE ID = ?", {id});
+    const std::optional<Employee> employee =
+        employeeTable.First(session.Working_Database(), "WHERE ID = ?", {id});
     if (!employee) {
         Clear_Employee_Details();
         return;

@@ -48,7 +48,8 @@ frmEmployerContributionInfo::frmEmployerContributionInfo(Session& session)
         Row{Expand{Form{{"Firm Name:", lblFirmName}}, 2}, Stretch{}, cmdClose},
         Row{Expand{totals}, Group{"Search", search}},
         Expand{lvwMonthlyRecords},
-    }.Attach_To(this);
+    }
+        .Attach_To(this);
 }
 
 ValueLabel* frmEmployerContributionInfo::Total_Of(Currency MonthlyRecord::*column, const QString& name)
