@@ -1,0 +1,44 @@
+#pragma once
+
+#include "commission/TextTable.h"
+#include "platform/sql/Database.h"
+
+/// A column that is wanted from a companion product's table.
+struct CompanionColumn {
+    /// A Day loses its time; a Yes/No column is a Number.
+    enum Kind { Number, Money, Text, Day };
+
+    const char* name;
+    Kind kind = Number;
+};
+
+/// A data file of the billing or the inventory product, which is only ever read: an Access file, or
+/// one in our own format. A computation copies the tables it needs into memory and queries them there.
+class CompanionFile {
+public:
+    /// Throws when the file is missing or is in neither format.
+    CompanionFile(const QString& path, const QString& password);
+
+    /// Throws when the file is too damaged to list its tables.
+    void Check_Readable();
+
+    /// Makes a table of the same name in `copy`, with the rows in stored order. Given a month, it
+    /// keeps only the rows whose Day column lies in it. Throws when anything cannot be read.
+    void Copy_Table(Database& copy, const QString& table, const std::vector<CompanionColumn>& columns,
+                    QDate month = {});
+
+private:
+    void Read_Rows(const QString& table, const QStringList& columns, const RowReader& read);
+
+    QString path;
+    std::optional<Database> ownFormat;
+};
+
+/// The code by which a companion product knows each employee, by serial number.
+using CompanionCodes = QHash<int, int>;
+
+/// From a query for pairs of employee code and own code. An employee's first row counts.
+[[nodiscard]] CompanionCodes First_Codes(Database& copy, const QString& sql, const SqlValues& values = {});
+
+/// The same from all rows of a table with an EmployeeCode column.
+[[nodiscard]] CompanionCodes Read_Codes(CompanionFile& file, const QString& table, const char* codeColumn);
