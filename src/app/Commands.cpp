@@ -23,6 +23,11 @@
 #include "masters/screens/frmSettings_IncomeTax_Slab.h"
 
 // Commissions
+#include "commission/screens/frmImport_Commission_Advance.h"
+#include "commission/screens/frmSettings_Agent_BagSale.h"
+#include "commission/screens/frmSettings_Commission.h"
+#include "commission/screens/frmSettings_Data_Files.h"
+#include "commission/screens/frmSettings_TurnOver_Commission.h"
 
 // Activity log
 
@@ -71,6 +76,11 @@ Commands Make_Commands()
         {"mnuSettings_IncomeTax_Slab", Child<frmSettings_IncomeTax_Slab>},
 
         // Commissions
+        {"mnuCommission", Child<frmImport_Commission_Advance>},
+        {"mnuSettings_Agents_BagSale", Child<frmSettings_Agent_BagSale>},
+        {"mnuSettings_Commission", Child<frmSettings_Commission>},
+        {"mnuSettings_Data_Files", Child<frmSettings_Data_Files>},
+        {"mnuSettings_TurnOver_Commission", Child<frmSettings_TurnOver_Commission>},
 
         // Activity log
 

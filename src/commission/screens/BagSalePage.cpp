@@ -226,7 +226,7 @@ bool BagSalePage::Save()
 
 bool BagSalePage::Delete()
 {
-    if (!session.prompts.Confirm_Twice("Delete Bag Sales details?"))
+    if (!session.prompts.Confirm_Deletion("Delete Bag Sales details?"))
         return false;
     Delete_BagSale_Entry(Db(), month.start, cboEmployee->Current_ID());
     return true;
