@@ -8,18 +8,19 @@
 
 namespace {
 
-const QString importedInMonth = "AdvanceDetails.FirmID = ? AND IsFromTarnUlko AND DeductionDate BETWEEN ? AND ?";
+const QString importedInMonth =
+    "AdvanceDetails.FirmID = ? AND IsFromTarnUlko AND DeductionDate BETWEEN ? AND ?";
 
 } // namespace
 
 ImportedAdvances Load_Imported_Advances(Database& db, const FirmMonth& month)
 {
     ImportedAdvances rows;
-    Statement stored =
-        db.Query("SELECT E.SlNo, E.ID, E.Name, EntryDate, Type = 'Receipts', Amount, MonthlyDeductDemand, EntryTime "
-                 "FROM AdvanceDetails JOIN Employees E ON E.ID = EmployeeID WHERE " +
-                     importedInMonth + " ORDER BY AdvanceDetails.ID",
-                 {month.firmID, month.start, month.End()});
+    Statement stored = db.Query(
+        "SELECT E.SlNo, E.ID, E.Name, EntryDate, Type = 'Receipts', Amount, MonthlyDeductDemand, EntryTime "
+        "FROM AdvanceDetails JOIN Employees E ON E.ID = EmployeeID WHERE " +
+            importedInMonth + " ORDER BY AdvanceDetails.ID",
+        {month.firmID, month.start, month.End()});
     while (stored.Step()) {
         ImportedAdvance& row = rows.emplace_back();
         bool isReceipt = false;
@@ -61,10 +62,14 @@ ImportedAdvances Fill_Advance(ImportedAdvances rows, std::span<const Payee> empl
     CompanionFile year(billing.year, billing.password);
     Database copy = Database::In_Memory();
     year.Copy_Table(copy, "CustomerDetails", {{"Code"}, {"EmployeeCode"}});
-    year.Copy_Table(
-        copy, "Accounts",
-        {{"Code"}, {"EntryDate", Day}, {"Amount", Money}, {"Mode", Text}, {"IsAdvance"}, {"CustomerDetailsCode"}},
-        month);
+    year.Copy_Table(copy, "Accounts",
+                    {{"Code"},
+                     {"EntryDate", Day},
+                     {"Amount", Money},
+                     {"Mode", Text},
+                     {"IsAdvance"},
+                     {"CustomerDetailsCode"}},
+                    month);
 
     Statement entries = copy.Query("SELECT EmployeeCode, EntryDate, Mode = 'Receipt', Amount "
                                    "FROM Accounts A JOIN CustomerDetails C ON C.Code = CustomerDetailsCode "

@@ -7,11 +7,12 @@
 
 std::vector<AgentRow> Load_Agents(Database& db, int firmID)
 {
-    return db.Records<AgentRow>("SELECT E.ID, E.Name, S.Name, 1 FROM Settings_Agent_BagSale A "
-                                "JOIN Employees E ON E.ID = A.EmployeeID "
-                                "JOIN Settings_Commission S ON S.FirmID = A.FirmID AND S.ID = A.Settings_BagSaleID "
-                                "WHERE A.FirmID = ? ORDER BY E.Name, E.ID",
-                                {firmID}, &AgentRow::ID, &AgentRow::Name, &AgentRow::setName, &AgentRow::isAgent);
+    return db.Records<AgentRow>(
+        "SELECT E.ID, E.Name, S.Name, 1 FROM Settings_Agent_BagSale A "
+        "JOIN Employees E ON E.ID = A.EmployeeID "
+        "JOIN Settings_Commission S ON S.FirmID = A.FirmID AND S.ID = A.Settings_BagSaleID "
+        "WHERE A.FirmID = ? ORDER BY E.Name, E.ID",
+        {firmID}, &AgentRow::ID, &AgentRow::Name, &AgentRow::setName, &AgentRow::isAgent);
 }
 
 std::vector<AgentRow> Load_Agents_And_Others(Database& db, int firmID)
@@ -20,8 +21,9 @@ std::vector<AgentRow> Load_Agents_And_Others(Database& db, int firmID)
     QSet<int> agents;
     for (const AgentRow& agent : rows)
         agents << agent.ID;
-    const auto employees = db.Records<AgentRow>("SELECT ID, Name FROM Employees WHERE FirmID = ? ORDER BY Name, ID",
-                                                {firmID}, &AgentRow::ID, &AgentRow::Name);
+    const auto employees =
+        db.Records<AgentRow>("SELECT ID, Name FROM Employees WHERE FirmID = ? ORDER BY Name, ID", {firmID},
+                             &AgentRow::ID, &AgentRow::Name);
     std::ranges::copy_if(employees, std::back_inserter(rows),
                          [&](const AgentRow& employee) { return !agents.contains(employee.ID); });
     return rows;
@@ -29,11 +31,13 @@ std::vector<AgentRow> Load_Agents_And_Others(Database& db, int firmID)
 
 int Find_Set_ID(std::span<const CommissionSet> sets, const QString& name)
 {
-    const auto found = std::ranges::find_if(sets, [&](const auto& set) { return Is_Same_Text(set.Name, name); });
+    const auto found =
+        std::ranges::find_if(sets, [&](const auto& set) { return Is_Same_Text(set.Name, name); });
     return found == sets.end() ? 0 : found->ID;
 }
 
-void Save_Agents(Database& db, int firmID, std::span<const AgentRow> rows, std::span<const CommissionSet> sets)
+void Save_Agents(Database& db, int firmID, std::span<const AgentRow> rows,
+                 std::span<const CommissionSet> sets)
 {
     Transaction transaction(db);
     agentSetTable.Delete(db, "FirmID = ?", {firmID});

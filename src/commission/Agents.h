@@ -21,4 +21,5 @@ struct AgentRow {
 [[nodiscard]] int Find_Set_ID(std::span<const CommissionSet> sets, const QString& name);
 
 /// Replaces the firm's assignments by those of the rows that are agents.
-void Save_Agents(Database& db, int firmID, std::span<const AgentRow> rows, std::span<const CommissionSet> sets);
+void Save_Agents(Database& db, int firmID, std::span<const AgentRow> rows,
+                 std::span<const CommissionSet> sets);

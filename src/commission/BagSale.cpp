@@ -59,14 +59,18 @@ void Calculate_Commission(BagSaleEntry& entry)
     for (const BagSaleLine& line : entry.lines)
         bags += line.NoOfBags;
     const NetSale& sales = entry.sales;
-    const std::array quantities{sales.NetSales,       sales.DiscountSale_1,
-                                sales.DiscountSale_2, sales.DiscountSale_3,
-                                bags,                 entry.commission[generalSalesLine].quantity};
+    const std::array quantities{sales.NetSales,
+                                sales.DiscountSale_1,
+                                sales.DiscountSale_2,
+                                sales.DiscountSale_3,
+                                bags,
+                                entry.commission[generalSalesLine].quantity};
     entry.total = 0;
     for (std::size_t i = 0; i < quantities.size(); ++i) {
         CommissionLine& line = entry.commission[i];
         line.quantity = To_The_Gram(quantities[i]);
-        line.rate = Round_Half_Away(line.rate, 2); // A set may hold more decimals; the rate shown is the one paid.
+        line.rate =
+            Round_Half_Away(line.rate, 2); // A set may hold more decimals; the rate shown is the one paid.
         line.amount = Round_Half_Away(line.rate.To_Double() * line.quantity, 2);
         entry.total += line.amount;
     }
@@ -95,7 +99,8 @@ bool Has_BagSale_Entry(Database& db, QDate month, int agentID)
 
 std::vector<BagSaleLine> Load_Bag_Lines(Database& db, QDate month, int agentID)
 {
-    std::vector<BagSaleLine> lines = bagSaleTable.Select(db, "WHERE " + ofAgent + " ORDER BY SlNo", {month, agentID});
+    std::vector<BagSaleLine> lines =
+        bagSaleTable.Select(db, "WHERE " + ofAgent + " ORDER BY SlNo", {month, agentID});
     for (BagSaleLine& line : lines)
         line.NoOfBags = Calculate_Bags(line);
     return lines;

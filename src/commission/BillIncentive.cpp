@@ -23,9 +23,13 @@ struct BillGroup {
 std::vector<BillGroup> Read_Grams(CompanionFile& year, QDate month)
 {
     Database copy = Database::In_Memory();
-    year.Copy_Table(
-        copy, "Bill",
-        {{"BillNo"}, {"BillDate", CompanionColumn::Day}, {"Cancelled"}, {"PreparedByCode"}, {"SalesPersonCode"}}, month);
+    year.Copy_Table(copy, "Bill",
+                    {{"BillNo"},
+                     {"BillDate", CompanionColumn::Day},
+                     {"Cancelled"},
+                     {"PreparedByCode"},
+                     {"SalesPersonCode"}},
+                    month);
     // Lines of every month: here a line counts by the date of its bill.
     year.Copy_Table(copy, "BillDetails", {{"BillNo"}, {"Cancelled"}, {"Grams"}});
     return copy.Records<BillGroup>("SELECT PreparedByCode, SalesPersonCode, TOTAL(Grams) "
@@ -38,12 +42,13 @@ std::vector<BillGroup> Read_Amounts(CompanionFile& year, QDate month)
 {
     using enum CompanionColumn::Kind;
     Database copy = Database::In_Memory();
-    year.Copy_Table(copy, "Bill",
-                    {{"BillDate", Day}, {"Cancelled"}, {"PreparedByCode"}, {"SalesPersonCode"}, {"TotalAmount", Money}},
-                    month);
-    return copy.Records<BillGroup>(
-        "SELECT PreparedByCode, SalesPersonCode, SUM(TotalAmount) FROM Bill WHERE NOT Cancelled GROUP BY 1, 2", {},
-        &BillGroup::preparer, &BillGroup::salesman, &BillGroup::amount);
+    year.Copy_Table(
+        copy, "Bill",
+        {{"BillDate", Day}, {"Cancelled"}, {"PreparedByCode"}, {"SalesPersonCode"}, {"TotalAmount", Money}},
+        month);
+    return copy.Records<BillGroup>("SELECT PreparedByCode, SalesPersonCode, SUM(TotalAmount) FROM Bill WHERE "
+                                   "NOT Cancelled GROUP BY 1, 2",
+                                   {}, &BillGroup::preparer, &BillGroup::salesman, &BillGroup::amount);
 }
 
 /// The salesman is credited in full; the preparer too, but only by half when another sold the bill.
@@ -79,8 +84,8 @@ Currency Credited_Amount(std::span<const BillGroup> groups, Roles roles)
 
 } // namespace
 
-IncentiveRows Fill_Bill_SalesPerson_Incentive(IncentiveRows rows, const CommissionSet& rates, const DataSet& billing,
-                                              QDate month)
+IncentiveRows Fill_Bill_SalesPerson_Incentive(IncentiveRows rows, const CommissionSet& rates,
+                                              const DataSet& billing, QDate month)
 {
     if (rates.Bill_Incentive_Value <= 0 || !billing.Has_Both_Files())
         return rows;
@@ -96,8 +101,8 @@ IncentiveRows Fill_Bill_SalesPerson_Incentive(IncentiveRows rows, const Commissi
         const Roles roles{preparers.value(row.SlNo), salesmen.value(row.SlNo)};
         if (roles.preparer <= 0 && roles.salesman <= 0)
             continue;
-        const double incentive =
-            perKg ? rate * Credited_Kgs(groups, roles) : Credited_Amount(groups, roles).To_Double() * rate / 100;
+        const double incentive = perKg ? rate * Credited_Kgs(groups, roles)
+                                       : Credited_Amount(groups, roles).To_Double() * rate / 100;
         row.bill = Round_Half_Away(row.bill + To_Currency(incentive), 2);
     }
     return rows;

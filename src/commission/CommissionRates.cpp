@@ -16,7 +16,8 @@ std::vector<CommissionSet> Load_Rate_Sets(Database& db, int firmID)
 
 CommissionRates Load_Commission_Rates(Database& db, int firmID)
 {
-    return {Load_Rate_Sets(db, firmID), packingUnitTable.Select(db, "WHERE FirmID = ? ORDER BY Name, Rate", {firmID})};
+    return {Load_Rate_Sets(db, firmID),
+            packingUnitTable.Select(db, "WHERE FirmID = ? ORDER BY Name, Rate", {firmID})};
 }
 
 void Save_Commission_Rates(Database& db, int firmID, CommissionRates rates)
@@ -44,10 +45,11 @@ std::vector<PackingUnit> With_Inventory_Units(std::vector<PackingUnit> units, co
     Database copy = Database::In_Memory();
     CompanionFile(inventory.year, inventory.password)
         .Copy_Table(copy, "PackingOrderDetails", {{"Units", CompanionColumn::Text}});
-    for (const QString& name :
-         copy.Values<QString>("SELECT Units FROM PackingOrderDetails WHERE rowid IN "
-                              "(SELECT MIN(rowid) FROM PackingOrderDetails GROUP BY Units) ORDER BY Units DESC")) {
-        if (std::ranges::none_of(units, [&](const PackingUnit& unit) { return Is_Same_Text(unit.Name, name); }))
+    for (const QString& name : copy.Values<QString>(
+             "SELECT Units FROM PackingOrderDetails WHERE rowid IN "
+             "(SELECT MIN(rowid) FROM PackingOrderDetails GROUP BY Units) ORDER BY Units DESC")) {
+        if (std::ranges::none_of(units,
+                                 [&](const PackingUnit& unit) { return Is_Same_Text(unit.Name, name); }))
             units.push_back({.Name = name});
     }
     return units;

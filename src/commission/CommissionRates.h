@@ -22,4 +22,5 @@ struct CommissionRates {
 void Save_Commission_Rates(Database& db, int firmID, CommissionRates rates);
 
 /// `units` followed by those that the inventory product's packing orders use besides, at rate 0.
-[[nodiscard]] std::vector<PackingUnit> With_Inventory_Units(std::vector<PackingUnit> units, const DataSet& inventory);
+[[nodiscard]] std::vector<PackingUnit> With_Inventory_Units(std::vector<PackingUnit> units,
+                                                            const DataSet& inventory);

@@ -45,7 +45,8 @@ void Read_Own_Table(Database& db, const QString& table, const QStringList& colum
     const std::vector<Database::ColumnInfo> stored = db.Columns_Of(table);
     std::vector<bool> isMoney;
     for (const QString& column : columns) {
-        const auto found = std::ranges::find_if(stored, [&](const auto& c) { return Is_Same_Text(c.name, column); });
+        const auto found =
+            std::ranges::find_if(stored, [&](const auto& c) { return Is_Same_Text(c.name, column); });
         if (found == stored.end())
             throw Failure(stored.empty() ? "no such table" : "no such column: " + column);
         isMoney.push_back(Is_Same_Text(found->type, "CURRENCY"));
@@ -86,12 +87,13 @@ void CompanionFile::Read_Rows(const QString& table, const QStringList& columns, 
         else
             Read_Text_Table(Export_Access_Table(path, table), columns, read);
     } catch (const Failure& failure) {
-        throw Failure(QString("Cannot read %1 of %2: %3").arg(table, path, failure.description), failure.number);
+        throw Failure(QString("Cannot read %1 of %2: %3").arg(table, path, failure.description),
+                      failure.number);
     }
 }
 
-void CompanionFile::Copy_Table(Database& copy, const QString& table, const std::vector<CompanionColumn>& columns,
-                               QDate month)
+void CompanionFile::Copy_Table(Database& copy, const QString& table,
+                               const std::vector<CompanionColumn>& columns, QDate month)
 {
     QStringList names;
     QStringList declarations;
@@ -100,7 +102,8 @@ void CompanionFile::Copy_Table(Database& copy, const QString& table, const std::
         names << column.name;
         declarations << names.last() + (isText ? " TEXT COLLATE NOCASE" : " NUMERIC");
     }
-    const auto day = std::ranges::find(columns, CompanionColumn::Day, &CompanionColumn::kind) - columns.begin();
+    const auto day =
+        std::ranges::find(columns, CompanionColumn::Day, &CompanionColumn::kind) - columns.begin();
     const QString monthPrefix = Format_Date(month, u"yyyy-MM-");
 
     Transaction transaction(copy);

@@ -17,8 +17,8 @@ void Save_Data_Files(Database& db, const DataFilePaths& paths)
 
 DataSets Load_Data_Sets(Database& db, int firmID, const QString& password)
 {
-    const DataFilePaths paths =
-        dataFilesTable.First(db, "ORDER BY FirmID = ? DESC, FirmID, rowid", {firmID}).value_or(DataFilePaths{});
+    const DataFilePaths paths = dataFilesTable.First(db, "ORDER BY FirmID = ? DESC, FirmID, rowid", {firmID})
+                                    .value_or(DataFilePaths{});
     return {.billing = {{{paths.DataPath_TarnUlko_General_1, paths.DataPath_TarnUlko_1, password},
                          {paths.DataPath_TarnUlko_General_2, paths.DataPath_TarnUlko_2, password},
                          {paths.DataPath_TarnUlko_General_3, paths.DataPath_TarnUlko_3, password}}},

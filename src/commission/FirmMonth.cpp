@@ -9,7 +9,8 @@ QDate FirmMonth::End() const
 
 std::vector<Payee> Load_Working_Employees(Database& db, const FirmMonth& month)
 {
-    return db.Records<Payee>("SELECT SlNo, ID, Name FROM Employees "
-                             "WHERE FirmID = ? AND DOJ <= ? AND (DOR >= ? OR DOR IS NULL) ORDER BY SlNo, rowid",
-                             {month.firmID, month.End(), month.start}, &Payee::SlNo, &Payee::ID, &Payee::Name);
+    return db.Records<Payee>(
+        "SELECT SlNo, ID, Name FROM Employees "
+        "WHERE FirmID = ? AND DOJ <= ? AND (DOR >= ? OR DOR IS NULL) ORDER BY SlNo, rowid",
+        {month.firmID, month.End(), month.start}, &Payee::SlNo, &Payee::ID, &Payee::Name);
 }

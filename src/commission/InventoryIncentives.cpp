@@ -24,7 +24,8 @@ void Add_Shares(Earnings& earnings, Statement quantities, Currency rate, int sha
 {
     while (quantities.Step()) {
         if (!quantities.Is_Null(0))
-            earnings[quantities.Get_Field_Value<int>(0)] += Share(rate, quantities.Get_Field_Value<double>(1), sharers);
+            earnings[quantities.Get_Field_Value<int>(0)] +=
+                Share(rate, quantities.Get_Field_Value<double>(1), sharers);
     }
 }
 
@@ -40,8 +41,8 @@ IncentiveRows With_Column(IncentiveRows rows, Currency IncentiveRow::*column, co
 
 } // namespace
 
-IncentiveRows Fill_Packing_Incentive(IncentiveRows rows, std::span<const PackingUnit> units, const DataSet& inventory,
-                                     QDate month)
+IncentiveRows Fill_Packing_Incentive(IncentiveRows rows, std::span<const PackingUnit> units,
+                                     const DataSet& inventory, QDate month)
 {
     CompanionFile year(inventory.year, inventory.password);
     const CompanionCodes staff = Read_Codes(year, "StaffDetails", "Code");
@@ -49,15 +50,17 @@ IncentiveRows Fill_Packing_Incentive(IncentiveRows rows, std::span<const Packing
         return rows;
     Database copy = Database::In_Memory();
     year.Copy_Table(copy, "PackingOrder", {{"Code"}, {"OrderTakenByCode"}, {"OrderGivenByCode"}});
-    year.Copy_Table(copy, "PackingOrderDetails", {{"Code"}, {"EntryDate", Day}, {"Units", Text}, {"Qty"}}, month);
+    year.Copy_Table(copy, "PackingOrderDetails", {{"Code"}, {"EntryDate", Day}, {"Units", Text}, {"Qty"}},
+                    month);
 
     Earnings earnings;
     for (const char* role : orderRoles) {
         // Summed here, not by the engine, which ignores case in English letters only.
         QHash<QString, QHash<int, double>> packed;
-        Statement lines = copy.Query(QString("SELECT Units, %1, Qty FROM PackingOrderDetails JOIN (SELECT DISTINCT "
-                                             "Code, %1 FROM PackingOrder WHERE %1 IS NOT NULL) USING (Code)")
-                                         .arg(role));
+        Statement lines =
+            copy.Query(QString("SELECT Units, %1, Qty FROM PackingOrderDetails JOIN (SELECT DISTINCT "
+                               "Code, %1 FROM PackingOrder WHERE %1 IS NOT NULL) USING (Code)")
+                           .arg(role));
         while (lines.Step()) {
             packed[lines.Get_Field_Value<QString>(0).toCaseFolded()][lines.Get_Field_Value<int>(1)] +=
                 lines.Get_Field_Value<double>(2);
@@ -73,7 +76,8 @@ IncentiveRows Fill_Packing_Incentive(IncentiveRows rows, std::span<const Packing
     return With_Column(std::move(rows), &IncentiveRow::packing, staff, earnings);
 }
 
-IncentiveRows Fill_Processing_Incentive(IncentiveRows rows, Currency rate, const DataSet& inventory, QDate month)
+IncentiveRows Fill_Processing_Incentive(IncentiveRows rows, Currency rate, const DataSet& inventory,
+                                        QDate month)
 {
     CompanionFile year(inventory.year, inventory.password);
     const CompanionCodes staff = Read_Codes(year, "StaffDetails", "Code");
@@ -81,9 +85,10 @@ IncentiveRows Fill_Processing_Incentive(IncentiveRows rows, Currency rate, const
         return rows;
     Database copy = Database::In_Memory();
     year.Copy_Table(copy, "ParticularsDetails", {{"ParticularsCode"}, {"IsShortageItem"}});
-    year.Copy_Table(copy, "ProcessingOutput",
-                    {{"EntryDate", Day}, {"ParticularsCode"}, {"Kgs"}, {"OrderTakenByCode"}, {"OrderGivenByCode"}},
-                    month);
+    year.Copy_Table(
+        copy, "ProcessingOutput",
+        {{"EntryDate", Day}, {"ParticularsCode"}, {"Kgs"}, {"OrderTakenByCode"}, {"OrderGivenByCode"}},
+        month);
 
     const QString output = "SELECT %1, TOTAL(Kgs) FROM ProcessingOutput WHERE ParticularsCode NOT IN "
                            "(SELECT ParticularsCode FROM ParticularsDetails "
@@ -94,7 +99,8 @@ IncentiveRows Fill_Processing_Incentive(IncentiveRows rows, Currency rate, const
     return With_Column(std::move(rows), &IncentiveRow::processing, staff, earnings);
 }
 
-IncentiveRows Fill_RoastingLog_Incentive(IncentiveRows rows, Currency rate, const DataSet& inventory, QDate month)
+IncentiveRows Fill_RoastingLog_Incentive(IncentiveRows rows, Currency rate, const DataSet& inventory,
+                                         QDate month)
 {
     CompanionFile general(inventory.general, inventory.password);
     CompanionFile year(inventory.year, inventory.password);
@@ -102,11 +108,13 @@ IncentiveRows Fill_RoastingLog_Incentive(IncentiveRows rows, Currency rate, cons
     if (rate <= 0)
         return rows;
     Database copy = Database::In_Memory();
-    year.Copy_Table(copy, "RoastingLog", {{"EntryDate", Day}, {"LogType", Text}, {"Kgs"}, {"WorkDoneByCode"}}, month);
+    year.Copy_Table(copy, "RoastingLog", {{"EntryDate", Day}, {"LogType", Text}, {"Kgs"}, {"WorkDoneByCode"}},
+                    month);
 
     Earnings earnings;
-    Add_Shares(earnings,
-               copy.Query("SELECT WorkDoneByCode, TOTAL(Kgs) FROM RoastingLog WHERE LogType = 'Unload' GROUP BY 1"),
-               rate, 1);
+    Add_Shares(
+        earnings,
+        copy.Query("SELECT WorkDoneByCode, TOTAL(Kgs) FROM RoastingLog WHERE LogType = 'Unload' GROUP BY 1"),
+        rate, 1);
     return With_Column(std::move(rows), &IncentiveRow::roasting, users, earnings);
 }

@@ -10,9 +10,9 @@
                                                    const DataSet& inventory, QDate month);
 
 /// A rate for each kilogram of output other than shortage, shared in the same way.
-[[nodiscard]] IncentiveRows Fill_Processing_Incentive(IncentiveRows rows, Currency rate, const DataSet& inventory,
-                                                      QDate month);
+[[nodiscard]] IncentiveRows Fill_Processing_Incentive(IncentiveRows rows, Currency rate,
+                                                      const DataSet& inventory, QDate month);
 
 /// A rate for each kilogram unloaded from the roaster.
-[[nodiscard]] IncentiveRows Fill_RoastingLog_Incentive(IncentiveRows rows, Currency rate, const DataSet& inventory,
-                                                       QDate month);
+[[nodiscard]] IncentiveRows Fill_RoastingLog_Incentive(IncentiveRows rows, Currency rate,
+                                                       const DataSet& inventory, QDate month);

@@ -34,8 +34,9 @@ Sales Read_Sales(const DataSet& billing, QDate month, bool withGrams)
     Database copy = Database::In_Memory();
     year.Copy_Table(copy, "SalesPersons", {{"Code"}, {"EmployeeCode"}, {"Name", Text}});
     // Bills of every month: a line counts by its own date, whatever the date of its bill.
-    year.Copy_Table(copy, "Bill",
-                    {{"BillNo"}, {"BillDate", Day}, {"Cancelled"}, {"OrderReceivedByCode"}, {"TotalAmount", Money}});
+    year.Copy_Table(
+        copy, "Bill",
+        {{"BillNo"}, {"BillDate", Day}, {"Cancelled"}, {"OrderReceivedByCode"}, {"TotalAmount", Money}});
 
     const SqlValues days{month, FirmMonth{.start = month}.End()};
     Sales sales;
@@ -44,15 +45,17 @@ Sales Read_Sales(const DataSet& billing, QDate month, bool withGrams)
                                  "(SELECT OrderReceivedByCode FROM Bill WHERE BillDate BETWEEN ? AND ?) "
                                  "ORDER BY Name, rowid",
                                  days);
-    sales.amounts = Sums_By_Code<Currency>(copy.Query("SELECT OrderReceivedByCode, SUM(TotalAmount) FROM Bill "
-                                                      "WHERE BillDate BETWEEN ? AND ? AND NOT Cancelled GROUP BY 1",
-                                                      days));
+    sales.amounts =
+        Sums_By_Code<Currency>(copy.Query("SELECT OrderReceivedByCode, SUM(TotalAmount) FROM Bill "
+                                          "WHERE BillDate BETWEEN ? AND ? AND NOT Cancelled GROUP BY 1",
+                                          days));
     if (withGrams) {
-        year.Copy_Table(copy, "BillDetails", {{"BillNo"}, {"BillDate", Day}, {"Cancelled"}, {"Grams"}}, month);
-        sales.grams = Sums_By_Code<double>(
-            copy.Query("SELECT OrderReceivedByCode, TOTAL(Grams) FROM BillDetails JOIN "
-                       "(SELECT DISTINCT BillNo, OrderReceivedByCode FROM Bill WHERE NOT Cancelled) USING (BillNo) "
-                       "WHERE NOT Cancelled GROUP BY 1"));
+        year.Copy_Table(copy, "BillDetails", {{"BillNo"}, {"BillDate", Day}, {"Cancelled"}, {"Grams"}},
+                        month);
+        sales.grams = Sums_By_Code<double>(copy.Query(
+            "SELECT OrderReceivedByCode, TOTAL(Grams) FROM BillDetails JOIN "
+            "(SELECT DISTINCT BillNo, OrderReceivedByCode FROM Bill WHERE NOT Cancelled) USING (BillNo) "
+            "WHERE NOT Cancelled GROUP BY 1"));
     }
     return sales;
 }
@@ -64,10 +67,11 @@ MonthRows<TurnOverRow> Load_TurnOver(Database& db, const FirmMonth& month)
     if (Get_RecordsCount(db, turnOverCommissionTable.Name(), ofMonth, {month.firmID, month.start}) == 0)
         return {Blank_Rows<TurnOverRow>(db, month)};
     TurnOverRows rows;
-    Statement stored = db.Query("SELECT E.SlNo, E.ID, E.Name, Type, Net_Sales_Amount_OR_Qty, Commission "
-                                "FROM Month_Bill_TurnOver_Commission C JOIN Employees E ON E.ID = C.EmployeeID "
-                                "WHERE E.FirmID = ? AND EntryDate = ? ORDER BY E.SlNo",
-                                {month.firmID, month.start});
+    Statement stored =
+        db.Query("SELECT E.SlNo, E.ID, E.Name, Type, Net_Sales_Amount_OR_Qty, Commission "
+                 "FROM Month_Bill_TurnOver_Commission C JOIN Employees E ON E.ID = C.EmployeeID "
+                 "WHERE E.FirmID = ? AND EntryDate = ? ORDER BY E.SlNo",
+                 {month.firmID, month.start});
     while (stored.Step()) {
         TurnOverRow& row = rows.emplace_back();
         double sales = 0;
@@ -82,7 +86,8 @@ void Save_TurnOver(Database& db, const FirmMonth& month, const TurnOverRows& row
     std::vector<TurnOverCommission> earned;
     for (const TurnOverRow& row : rows) {
         if (row.commission > 0)
-            earned.push_back({month.firmID, month.start, row.ID, row.type, row.sales.To_Double(), row.commission});
+            earned.push_back(
+                {month.firmID, month.start, row.ID, row.type, row.sales.To_Double(), row.commission});
     }
     Transaction transaction(db);
     turnOverCommissionTable.Delete(db, ofMonth, {month.firmID, month.start});
@@ -103,15 +108,16 @@ TurnOverRow Calculate_TurnOver_Totals(const TurnOverRows& rows)
 TurnOverTerms Load_TurnOver_Terms(Database& db, int firmID)
 {
     TurnOverTerms terms{Load_TurnOver_Slabs(db)};
-    Statement rows = db.Query(
-        "SELECT ID, TurnOver_Allowance_Type FROM Employees WHERE FirmID = ? AND TurnOver_Allowance_Type <> ''", {firmID});
+    Statement rows = db.Query("SELECT ID, TurnOver_Allowance_Type FROM Employees WHERE FirmID = ? AND "
+                              "TurnOver_Allowance_Type <> ''",
+                              {firmID});
     while (rows.Step())
         terms.measures.insert(rows.Get_Field_Value<int>(0), Measure_Of(rows.Get_Field_Value<QString>(1)));
     return terms;
 }
 
-TurnOverRows Fill_Bill_TurnOver_Commission(TurnOverRows rows, const TurnOverTerms& terms, const DataSet& billing,
-                                           QDate month)
+TurnOverRows Fill_Bill_TurnOver_Commission(TurnOverRows rows, const TurnOverTerms& terms,
+                                           const DataSet& billing, QDate month)
 {
     if ((terms.slabs.amount.empty() && terms.slabs.quantity.empty()) || !billing.Has_Both_Files())
         return rows;

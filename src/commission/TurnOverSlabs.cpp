@@ -29,7 +29,8 @@ void Save_TurnOver_Slabs(Database& db, int firmID, const TurnOverSlabs& slabs)
     for (const Measure measure : {Measure::Amount, Measure::Quantity}) {
         for (const TurnOverSlab& slab : slabs.Of(measure)) {
             if (slab.StartsFrom > 0 && slab.AllowanceValue > 0)
-                turnOverSlabTable.Insert(db, {firmID, Name_Of(measure), slab.StartsFrom, slab.AllowanceValue});
+                turnOverSlabTable.Insert(db,
+                                         {firmID, Name_Of(measure), slab.StartsFrom, slab.AllowanceValue});
         }
     }
     transaction.Commit();
@@ -44,7 +45,8 @@ std::optional<Currency> Slab_Commission(const TurnOverSlabs& slabs, Measure meas
         if (slab.StartsFrom > sales || !Is_Same_Text(slab.Type, Name_Of(measure)))
             continue;
         const Currency units = top - slab.StartsFrom + 1;
-        commission = commission.value_or(0) + Round_Half_Away(slab.AllowanceValue.To_Double() * units.To_Double() / per);
+        commission = commission.value_or(0) +
+                     Round_Half_Away(slab.AllowanceValue.To_Double() * units.To_Double() / per);
         top = Currency(slab.StartsFrom) - 1;
     }
     return commission;

@@ -26,4 +26,5 @@ void Save_TurnOver_Slabs(Database& db, int firmID, const TurnOverSlabs& slabs);
 
 /// Each slab pays on the units from its start up to the next slab, rounded to the rupee by itself.
 /// Nothing when the sales, a whole number, reach no slab.
-[[nodiscard]] std::optional<Currency> Slab_Commission(const TurnOverSlabs& slabs, Measure measure, Currency sales);
+[[nodiscard]] std::optional<Currency> Slab_Commission(const TurnOverSlabs& slabs, Measure measure,
+                                                      Currency sales);

@@ -10,7 +10,8 @@ protected:
     {
         session.Set_Viewed_Month(june);
         const QDate joined(2020, 1, 1);
-        ravi = Add_Employee({.SlNo = 3, .Name = "RAVI", .DOJ = joined, .TurnOver_Allowance_Type = "quantity"});
+        ravi =
+            Add_Employee({.SlNo = 3, .Name = "RAVI", .DOJ = joined, .TurnOver_Allowance_Type = "quantity"});
         lata = Add_Employee({.SlNo = 1, .Name = "LATA", .DOJ = joined, .TurnOver_Allowance_Type = "Amount"});
         anil = Add_Employee({.SlNo = 2, .Name = "ANIL", .DOJ = joined});
     }
@@ -31,7 +32,10 @@ protected:
     }
 
     /// One of the real Access files, which lie outside the repository.
-    static QString Sample(const QString& name) { return KELVORA_SOURCE_DIR "/../shared/sibling-data/" + name; }
+    static QString Sample(const QString& name)
+    {
+        return KELVORA_SOURCE_DIR "/../shared/sibling-data/" + name;
+    }
 
     static QByteArray Bytes_Of(const QString& path)
     {
@@ -54,6 +58,6 @@ protected:
     int ravi = 0;
 };
 
-#define SKIP_WITHOUT_SAMPLES()                     \
-    if (!QFile::exists(Sample("Billing2024.MDB"))) \
+#define SKIP_WITHOUT_SAMPLES()                                                                               \
+    if (!QFile::exists(Sample("Billing2024.MDB")))                                                           \
     GTEST_SKIP() << "The companion products' sample files are not in " << Sample({}).toStdString()

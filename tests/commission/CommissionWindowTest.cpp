@@ -28,11 +28,12 @@ protected:
 
     QString Make_Accounts(const QString& name, const QString& rows)
     {
-        return Make_File(name, "CREATE TABLE CustomerDetails (Code, EmployeeCode);"
-                               "INSERT INTO CustomerDetails VALUES (21, 1);"
-                               "CREATE TABLE Accounts (Code, EntryDate, Amount, Mode, IsAdvance, CustomerDetailsCode);"
-                               "INSERT INTO Accounts VALUES " +
-                                   rows);
+        return Make_File(
+            name, "CREATE TABLE CustomerDetails (Code, EmployeeCode);"
+                  "INSERT INTO CustomerDetails VALUES (21, 1);"
+                  "CREATE TABLE Accounts (Code, EntryDate, Amount, Mode, IsAdvance, CustomerDetailsCode);"
+                  "INSERT INTO Accounts VALUES " +
+                      rows);
     }
 
     int Count(const QString& table) { return Db().Value<int>("SELECT COUNT(*) FROM " + table); }
@@ -50,11 +51,14 @@ TEST_F(CommissionWindowTest, ImportsJuneFromRealAccessFiles)
                .Bill_Incentive_Value = 2,
                .Processing_Incentive_Value = 3,
                .RoastingLog_Incentive_Value = 1.5_rs},
-              {{.Name = "500 Gm", .Rate = 0.25_rs}, {.Name = "Chef's pack", .Rate = 1}, {.Name = "5 KG", .Rate = 9}});
+              {{.Name = "500 Gm", .Rate = 0.25_rs},
+               {.Name = "Chef's pack", .Rate = 1},
+               {.Name = "5 KG", .Rate = 9}});
     packingUnitTable.Insert(Db(), {firm + 1, "500 GM", 100});
-    Save_TurnOver_Slabs(Db(), firm,
-                        {.amount = {{.StartsFrom = 1, .AllowanceValue = 1}, {.StartsFrom = 20'001, .AllowanceValue = 2}},
-                         .quantity = {{.StartsFrom = 101, .AllowanceValue = 0.75_rs}}});
+    Save_TurnOver_Slabs(
+        Db(), firm,
+        {.amount = {{.StartsFrom = 1, .AllowanceValue = 1}, {.StartsFrom = 20'001, .AllowanceValue = 2}},
+         .quantity = {{.StartsFrom = 101, .AllowanceValue = 0.75_rs}}});
     QWidget& form = Open_Window();
 
     Click(form, "cmdNewEditSave_Bill");
@@ -133,16 +137,18 @@ TEST_F(CommissionWindowTest, SavingAdvancesAgainKeepsTheirInstalmentsAndOtherRow
 {
     advanceTable.Insert(Db(), {.ID = 1, .EmployeeID = lata, .FirmID = firm, .DeductionDate = june});
     advanceTable.Insert(Db(), {.ID = 2, .FirmID = firm + 1, .DeductionDate = june, .IsFromTarnUlko = true});
-    advanceTable.Insert(Db(), {.ID = 3, .FirmID = firm, .DeductionDate = {2024, 7, 1}, .IsFromTarnUlko = true});
-    const QString file =
-        Make_Accounts("a.mdb", "(1, '2024-06-02', 900.005, NULL, 1, 21), (2, '2024-06-03', -60.25, 'receipt', 1, 21)");
+    advanceTable.Insert(Db(),
+                        {.ID = 3, .FirmID = firm, .DeductionDate = {2024, 7, 1}, .IsFromTarnUlko = true});
+    const QString file = Make_Accounts(
+        "a.mdb", "(1, '2024-06-02', 900.005, NULL, 1, 21), (2, '2024-06-03', -60.25, 'receipt', 1, 21)");
     Save_Data_Files(Db(), {.FirmID = firm, .DataPath_TarnUlko_1 = file});
     QWidget* form = &Open_Window();
     Click(*form, "cmdNewEditSave_Advance");
     Save(*form, "_Advance");
     Click(*form, "cmdClose");
 
-    Db().Execute("UPDATE AdvanceDetails SET MonthlyDeductDemand = ?, EntryTime = '10:00:00' WHERE ID = 4", {100_rs});
+    Db().Execute("UPDATE AdvanceDetails SET MonthlyDeductDemand = ?, EntryTime = '10:00:00' WHERE ID = 4",
+                 {100_rs});
     form = &Open_Window();
     Click(*form, "cmdNewEditSave_Advance");
     Save(*form, "_Advance");

@@ -1,8 +1,8 @@
+#include "commission/CompanionFile.h"
 #include "CommissionTest.h"
 #include "commission/AccessExport.h"
 #include "commission/AdvanceImport.h"
 #include "commission/BillIncentive.h"
-#include "commission/CompanionFile.h"
 
 #include <QScopeGuard>
 
@@ -28,7 +28,8 @@ TEST_F(CompanionFileTest, AReaderThatCrashesHangsOrComplainsIsAFailure)
     qputenv("PATH", folder.path().toUtf8() + ':' + searchPath);
     const QString file = Write_File("any.mdb", QByteArray(4096, 0));
     const auto exportWith = [&](const QByteArray& script, std::chrono::milliseconds limit) {
-        QFile::setPermissions(Write_File("mdb-export", "#!/bin/sh\necho A\n" + script), QFile::Permissions(0x7000));
+        QFile::setPermissions(Write_File("mdb-export", "#!/bin/sh\necho A\n" + script),
+                              QFile::Permissions(0x7000));
         return Export_Access_Table(file, "Bill", limit);
     };
 
@@ -53,7 +54,8 @@ TEST_F(CompanionFileTest, MutatedFilesGiveAnErrorOrAResultButNeverACrash)
         QByteArray bytes = sound;
         // Every other run aims at the heads of the pages, which say where the rows lie.
         for (int hit = 0; hit < 60; ++hit)
-            bytes[random() % (bytes.size() / page) * page + random() % (run % 2 ? page : 64)] = char(random());
+            bytes[random() % (bytes.size() / page) * page + random() % (run % 2 ? page : 64)] =
+                char(random());
         if (run % 8 == 0)
             bytes.truncate(random() % bytes.size());
         const DataSet billing{Sample("BillingGeneral.mdb"), Write_File("mutated.mdb", bytes), "unused"};

@@ -14,9 +14,11 @@ protected:
             "INSERT INTO UsersProfile VALUES (7, 1), (5, 2), (8, 1), (1, NULL);"
             "CREATE TABLE SalesPersons (Code, EmployeeCode, Name);"
             "INSERT INTO SalesPersons VALUES (3, 1, 'z'), (9, 3, 'r'), (4, 1, 'A');"
-            "CREATE TABLE Bill (BillNo, BillDate, Cancelled, PreparedByCode, SalesPersonCode, OrderReceivedByCode,"
+            "CREATE TABLE Bill (BillNo, BillDate, Cancelled, PreparedByCode, SalesPersonCode, "
+            "OrderReceivedByCode,"
             "  TotalAmount CURRENCY);"
-            "INSERT INTO Bill VALUES (1, '2024-06-01', 0, 7, 0, 3, 1000000), (2, '2024-06-30 23:59:00', 0, 7, 9, 4,"
+            "INSERT INTO Bill VALUES (1, '2024-06-01', 0, 7, 0, 3, 1000000), (2, '2024-06-30 23:59:00', 0, "
+            "7, 9, 4,"
             "  4000000), (3, '2024-06-10', 0, 5, 3, 0, 8000000), (4, '2024-06-11', 0, 0, 9, 9, 16000000),"
             "  (5, '2024-06-12', 1, 7, 0, 4, 32000000), (6, '2024-05-31', 0, 7, 0, 9, 64000000),"
             "  (7, '2024-06-13', 0, 5, NULL, 0, 128000000);"
@@ -35,22 +37,23 @@ TEST_F(ComputationTest, CreditsBillsByRoleAndAddsUpDataSetsPaisaByPaisa)
     const auto incentives = [&](const char* on, Currency rate, int dataSets = 1) {
         IncentiveRows rows = Load_Incentives(Db(), {firm, june}).rows;
         while (dataSets-- > 0) {
-            rows = Fill_Bill_SalesPerson_Incentive(rows, {.Bill_Incentive_On = on, .Bill_Incentive_Value = rate},
-                                                   billing, june);
+            rows = Fill_Bill_SalesPerson_Incentive(
+                rows, {.Bill_Incentive_On = on, .Bill_Incentive_Value = rate}, billing, june);
         }
         return std::array{rows.at(0).bill, rows.at(1).bill, rows.at(2).bill};
     };
-    EXPECT_THAT(incentives("KG", 2), ElementsAre(10, 129, 24));    // 2 + 4/2 + 1, 1/2 + 64 and 4 + 8 kg
-    EXPECT_THAT(incentives("", 10), ElementsAre(30, 40, 160));     // 100 + 400/2, 800/2 and 1600 rupees
-    EXPECT_EQ(incentives("Kg", 2.0008_rs, 2)[0], 20);              // 10.004 twice
+    EXPECT_THAT(incentives("KG", 2), ElementsAre(10, 129, 24)); // 2 + 4/2 + 1, 1/2 + 64 and 4 + 8 kg
+    EXPECT_THAT(incentives("", 10), ElementsAre(30, 40, 160));  // 100 + 400/2, 800/2 and 1600 rupees
+    EXPECT_EQ(incentives("Kg", 2.0008_rs, 2)[0], 20);           // 10.004 twice
     EXPECT_THAT(incentives("Kg", 0), ElementsAre(0, 0, 0));
 }
 
 TEST_F(ComputationTest, TurnOverTakesTheFirstSalesmanByNameAndLinesByTheirOwnDate)
 {
     const DataSet billing = Make_Billing();
-    Save_TurnOver_Slabs(Db(), firm, {.amount = {{.StartsFrom = 401, .AllowanceValue = 1}},
-                                     .quantity = {{.StartsFrom = 1, .AllowanceValue = 2}}});
+    Save_TurnOver_Slabs(Db(), firm,
+                        {.amount = {{.StartsFrom = 401, .AllowanceValue = 1}},
+                         .quantity = {{.StartsFrom = 1, .AllowanceValue = 2}}});
     TurnOverRows rows = Load_TurnOver(Db(), {firm, june}).rows;
     rows.at(0).commission = 7; // From an earlier data set.
     rows.at(2).commission = 7;
@@ -98,10 +101,12 @@ TEST(SlabCommission, PaysEachSlabOnItsOwnUnits)
 
 TEST(BagSale, RoundsBagsAndLetsNegativeNetSalesLowerTheTotal)
 {
-    for (const auto& [kgs, perBag, bags] : {std::array{1025, 50, 21}, {1024, 50, 20}, {200, 0, 0}, {200, -5, 0}})
+    for (const auto& [kgs, perBag, bags] :
+         {std::array{1025, 50, 21}, {1024, 50, 20}, {200, 0, 0}, {200, -5, 0}})
         EXPECT_EQ(Calculate_Bags({.BagSale = double(kgs), .KgsPerBag = double(perBag)}), bags);
 
-    BagSaleEntry entry{.lines = {{.BagSale = 200}}, .sales = {.TotalMonthSale = 100, .DiscountSale_3 = 110.01}};
+    BagSaleEntry entry{.lines = {{.BagSale = 200}},
+                       .sales = {.TotalMonthSale = 100, .DiscountSale_3 = 110.01}};
     entry.commission[0].rate = 0.5_rs;
     entry.commission[3].rate = 0.995_rs;
     Calculate_Net_Sales(entry);

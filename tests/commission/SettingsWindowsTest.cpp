@@ -17,9 +17,9 @@ protected:
 TEST_F(SettingsWindowsTest, SavesSixSetsAndTheUnitsThatHaveARate)
 {
     packingUnitTable.Insert(Db(), {firm, "1 kg", 2});
-    const QString inventory =
-        Make_File("inventory.mdb", "CREATE TABLE PackingOrderDetails (Units);"
-                                   "INSERT INTO PackingOrderDetails VALUES ('1 KG'), ('Box'), ('tin'), ('BOX')");
+    const QString inventory = Make_File(
+        "inventory.mdb", "CREATE TABLE PackingOrderDetails (Units);"
+                         "INSERT INTO PackingOrderDetails VALUES ('1 KG'), ('Box'), ('tin'), ('BOX')");
     Save_Data_Files(Db(), {.FirmID = firm, .DataPath_Inventory_1 = inventory});
     auto& form = Open<frmSettings_Commission>();
     Add_Firm("ANOTHER");

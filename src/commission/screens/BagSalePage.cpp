@@ -136,10 +136,13 @@ void BagSalePage::FillFields()
     const bool isSaved = Has_BagSale_Entry(Db(), month.start, agentID);
     BagSaleEntry entry;
     if (isSaved) {
-        In_Routine(label, "FillFields_Bag_Sale", [&] { entry.lines = Load_Bag_Lines(Db(), month.start, agentID); });
-        In_Routine(label, "FillFields_Net_Sales", [&] { entry.sales = Load_Net_Sales(Db(), month.start, agentID); });
+        In_Routine(label, "FillFields_Bag_Sale",
+                   [&] { entry.lines = Load_Bag_Lines(Db(), month.start, agentID); });
+        In_Routine(label, "FillFields_Net_Sales",
+                   [&] { entry.sales = Load_Net_Sales(Db(), month.start, agentID); });
     }
-    In_Routine(label, "FillFields_Commission", [&] { entry.commission = Load_Commission_Lines(Db(), month, agentID); });
+    In_Routine(label, "FillFields_Commission",
+               [&] { entry.commission = Load_Commission_Lines(Db(), month, agentID); });
     Calculate_Commission(entry);
     Show_Entry(entry);
     Set_View_Mode(isSaved ? Shown::SavedEntry : Shown::NewEntry);
@@ -158,7 +161,8 @@ void BagSalePage::Show_Entry(const BagSaleEntry& entry)
         Put_Row(*sprCommission, row, {lineDescriptions.at(row), line.quantity, line.rate, line.amount, kind});
         ++row;
     }
-    Put_Row(*sprCommission, row, {.description = "TOTAL COMMISSION", .amount = entry.total, .kind = SalesRow::Total});
+    Put_Row(*sprCommission, row,
+            {.description = "TOTAL COMMISSION", .amount = entry.total, .kind = SalesRow::Total});
 }
 
 BagSaleEntry BagSalePage::Read_Entry() const

@@ -38,7 +38,8 @@ protected:
         columns.insert(columns.end(), amounts.begin(), amounts.end());
         grid = new Grid<Record>(QString("spr") + names.suffix, columns);
         grid->Set_Row_Style([](const Record& row, CellStyle& style) { style.bold = row.ID == 0; });
-        Group{Named<QGroupBox>(names.frame, names.title), Column{Row{Stretch{}, cmdNewEditSave, cmdDeleteCancel}, grid}}
+        Group{Named<QGroupBox>(names.frame, names.title),
+              Column{Row{Stretch{}, cmdNewEditSave, cmdDeleteCancel}, grid}}
             .Attach_To(this);
     }
 
@@ -96,7 +97,8 @@ private:
 
     bool Save() override
     {
-        return session.prompts.Confirm_Twice("Save Details?") && Guard(names.saveRoutine, [this] { Write(rows); });
+        return session.prompts.Confirm_Twice("Save Details?") &&
+               Guard(names.saveRoutine, [this] { Write(rows); });
     }
 
     bool Delete() override

@@ -29,7 +29,8 @@ void IncentivePage::Compute()
     const DataSets sets = Data_Sets();
     const CommissionRates rates = Load_Commission_Rates(Db(), month.firmID);
     for (const DataSet& billing : sets.billing)
-        Apply("Fill_Bill_SalesPerson_Incentive", Fill_Bill_SalesPerson_Incentive, rates.Incentives(), billing);
+        Apply("Fill_Bill_SalesPerson_Incentive", Fill_Bill_SalesPerson_Incentive, rates.Incentives(),
+              billing);
     Fill_Inventory_Incentives(sets.inventory, rates);
 }
 
@@ -49,7 +50,10 @@ void IncentivePage::Fill_Inventory_Incentives(const DataSet& inventory, const Co
     if (hasYear())
         Apply("Fill_Packing_Incentive", Fill_Packing_Incentive, rates.units, inventory);
     if (hasYear())
-        Apply("Fill_Processing_Incentive", Fill_Processing_Incentive, values.Processing_Incentive_Value, inventory);
-    if (inventory.Has_Both_Files() && isFound(inventory.general, "Inventory General Data file not found.") && hasYear())
-        Apply("Fill_RoastingLog_Incentive", Fill_RoastingLog_Incentive, values.RoastingLog_Incentive_Value, inventory);
+        Apply("Fill_Processing_Incentive", Fill_Processing_Incentive, values.Processing_Incentive_Value,
+              inventory);
+    if (inventory.Has_Both_Files() && isFound(inventory.general, "Inventory General Data file not found.") &&
+        hasYear())
+        Apply("Fill_RoastingLog_Incentive", Fill_RoastingLog_Incentive, values.RoastingLog_Incentive_Value,
+              inventory);
 }

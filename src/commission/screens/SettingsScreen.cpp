@@ -2,7 +2,8 @@
 
 #include "platform/ui/Layout.h"
 
-SettingsScreen::SettingsScreen(Session& session, const QString& caption, const char* label, const Wording& wording)
+SettingsScreen::SettingsScreen(Session& session, const QString& caption, const char* label,
+                               const Wording& wording)
     : Screen(session, caption, label),
       firmID(session.glFirmID),
       cmdEdit(new Button(wording.editButtonName, "&Edit")),
@@ -47,7 +48,8 @@ void SettingsScreen::Set_Edit_Mode()
 
 void SettingsScreen::Save()
 {
-    if (!ValidateFields() || !prompts.Confirm(QString("Save %1?").arg(label)) || !prompts.Confirm(secondQuestion))
+    if (!ValidateFields() || !prompts.Confirm(QString("Save %1?").arg(label)) ||
+        !prompts.Confirm(secondQuestion))
         return;
     if (Guard("SaveFields", [this] { SaveFields(); }))
         Set_View_Mode();

@@ -40,8 +40,8 @@ frmImport_Commission_Advance::frmImport_Commission_Advance(Session& session)
     add(new AdvancePage(session, month), "Advance");
     add(new TurnOverPage(session, month), "TurnOver Sales");
 
-    Column{Row{"Month:", Highlighted("lblMonth", Month_Name(month.start.month())), "Year:",
-               Highlighted("lblYear", QString::number(month.start.year())), Stretch{}, cmdClose},
+    Column{Row{"Month:", Highlighted("lblMonth", Month_Name(month.start.month())),
+               "Year:", Highlighted("lblYear", QString::number(month.start.year())), Stretch{}, cmdClose},
            tabs}
         .Attach_To(this);
     Set_Close_Button(cmdClose);

@@ -65,7 +65,8 @@ void frmSettings_Agent_BagSale::FillFields()
 
 void frmSettings_Agent_BagSale::Begin_Edit()
 {
-    Guard("FillFields", [this] { sprEmployees->Set_Rows(Load_Agents_And_Others(session.Working_Database(), firmID)); });
+    Guard("FillFields",
+          [this] { sprEmployees->Set_Rows(Load_Agents_And_Others(session.Working_Database(), firmID)); });
     sprEmployees->Focus_Cell(0, NameColumn);
 }
 

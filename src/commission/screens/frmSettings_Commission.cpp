@@ -17,7 +17,8 @@ Grid<PackingUnit>* Setup_Units_Grid()
 } // namespace
 
 frmSettings_Commission::frmSettings_Commission(Session& session)
-    : SettingsScreen(session, "Settings: Commission", "Settings: Bag Sale", {.secondQuestion = "Are your sure?"}),
+    : SettingsScreen(session, "Settings: Commission", "Settings: Bag Sale",
+                     {.secondQuestion = "Are your sure?"}),
       sprUnits(Setup_Units_Grid())
 {
     auto* fraTarnUlko = Named<QGroupBox>("fraTarnUlko", "Tarn-Ulko");
@@ -45,7 +46,8 @@ frmSettings_Commission::frmSettings_Commission(Session& session)
 QGroupBox* frmSettings_Commission::Make_Set_Frame(int number)
 {
     const auto box = [&](const QString& name, Currency CommissionSet::*rate) {
-        auto* made = new NumberBox(name.arg(number), {.decimals = 4, .minimum = -9'000'000'000, .padded = false});
+        auto* made =
+            new NumberBox(name.arg(number), {.decimals = 4, .minimum = -9'000'000'000, .padded = false});
         made->Set_Width(8);
         setBoxes.at(number - 1).Bind(made, rate);
         firstBox = firstBox ? firstBox : made;

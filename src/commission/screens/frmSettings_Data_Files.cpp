@@ -26,12 +26,15 @@ frmSettings_Data_Files::frmSettings_Data_Files(Session& session)
     using P = DataFilePaths;
     QGroupBox* fraTarnUlko = Make_Frame("fraTarnUlko", "Tarn-Ulko");
     int number = 0;
-    for (const auto& [general, year] : {std::pair(&P::DataPath_TarnUlko_General_1, &P::DataPath_TarnUlko_1),
-                                        std::pair(&P::DataPath_TarnUlko_General_2, &P::DataPath_TarnUlko_2),
-                                        std::pair(&P::DataPath_TarnUlko_General_3, &P::DataPath_TarnUlko_3)}) {
+    for (const auto& [general, year] :
+         {std::pair(&P::DataPath_TarnUlko_General_1, &P::DataPath_TarnUlko_1),
+          std::pair(&P::DataPath_TarnUlko_General_2, &P::DataPath_TarnUlko_2),
+          std::pair(&P::DataPath_TarnUlko_General_3, &P::DataPath_TarnUlko_3)}) {
         const QString n = QString::number(++number);
-        Add_Row(fraTarnUlko, "General-" + n + ":", "TarnUlko_General_" + n, general, "Tarn-Ulko General Data File");
-        Add_Row(fraTarnUlko, "Tarn-Ulko-" + n + ":", "TarnUlko_" + n, year, "Tarn-Ulko Year Data File", general);
+        Add_Row(fraTarnUlko, "General-" + n + ":", "TarnUlko_General_" + n, general,
+                "Tarn-Ulko General Data File");
+        Add_Row(fraTarnUlko, "Tarn-Ulko-" + n + ":", "TarnUlko_" + n, year, "Tarn-Ulko Year Data File",
+                general);
     }
     QGroupBox* fraInventory = Make_Frame("fraInventory", "Inventory");
     Add_Row(fraInventory, "General", "Inventory_General_1", &P::DataPath_Inventory_General_1,
@@ -101,7 +104,8 @@ bool frmSettings_Data_Files::ValidateFields()
         const bool lacksGeneral = (paths.*rows[i].path).isEmpty();
         const bool lacksYear = (paths.*rows[i + 1].path).isEmpty();
         if (lacksGeneral != lacksYear)
-            return Refuse("General and Tarn-Ulko both should be Present or Clear.", rows[lacksYear ? i + 1 : i].browse);
+            return Refuse("General and Tarn-Ulko both should be Present or Clear.",
+                          rows[lacksYear ? i + 1 : i].browse);
     }
     return true;
 }

@@ -8,11 +8,13 @@ namespace {
 enum SlabColumn { StartsFromColumn, AllowanceColumn };
 
 /// It grows by an empty row when its last one gets a start, and never loses its only row.
-Grid<TurnOverSlab>* Setup_Slab_Grid(const QString& name, const QString& startTitle, const QString& allowanceTitle)
+Grid<TurnOverSlab>* Setup_Slab_Grid(const QString& name, const QString& startTitle,
+                                    const QString& allowanceTitle)
 {
     using C = GridColumn<TurnOverSlab>;
     const std::vector columns{
-        C::Number(startTitle, 1200, &TurnOverSlab::StartsFrom, {.decimals = 0, .maximum = 999'999}).Editable(),
+        C::Number(startTitle, 1200, &TurnOverSlab::StartsFrom, {.decimals = 0, .maximum = 999'999})
+            .Editable(),
         C::Number(allowanceTitle, 1300, &TurnOverSlab::AllowanceValue, {.maximum = 999'999}).Editable(),
         C::Button("Del", 400, "x").Editable(),
     };
@@ -21,8 +23,9 @@ Grid<TurnOverSlab>* Setup_Slab_Grid(const QString& name, const QString& startTit
         if (row == grid->Row_Count() - 1 && grid->At(row).StartsFrom > 0)
             grid->Append({});
     });
-    QObject::connect(grid, &GridView::Button_Clicked, grid,
-                     [grid](int row) { grid->Row_Count() == 1 ? grid->Set_Row(row, {}) : grid->Remove(row); });
+    QObject::connect(grid, &GridView::Button_Clicked, grid, [grid](int row) {
+        grid->Row_Count() == 1 ? grid->Set_Row(row, {}) : grid->Remove(row);
+    });
     return grid;
 }
 
@@ -38,14 +41,16 @@ QLabel* Heading(const QString& text, QWidget* grid)
 } // namespace
 
 frmSettings_TurnOver_Commission::frmSettings_TurnOver_Commission(Session& session)
-    : SettingsScreen(
-          session, "Settings:TurnOver Commission", "Settings: TurnOver Allowance",
-          {.editButtonName = "cmdEditSave", .saveCaption = "&Save", .closeRefusal = "Save or Cancel the Entry."}),
+    : SettingsScreen(session, "Settings:TurnOver Commission", "Settings: TurnOver Allowance",
+                     {.editButtonName = "cmdEditSave",
+                      .saveCaption = "&Save",
+                      .closeRefusal = "Save or Cancel the Entry."}),
       sprAmount(Setup_Slab_Grid("sprAmount", "Starts From\nSales Amount", "Allowance %")),
       sprQuantity(Setup_Slab_Grid("sprQuantity", "Starts From\nSales Kg.s", "Allowance/Kg."))
 {
-    Set_Content(Frame{Named<QWidget>("fraDetails"), Row{Column{Heading("Sales Amount", sprAmount), sprAmount},
-                                                        Column{Heading("Sales Quantity", sprQuantity), sprQuantity}}});
+    Set_Content(Frame{Named<QWidget>("fraDetails"),
+                      Row{Column{Heading("Sales Amount", sprAmount), sprAmount},
+                          Column{Heading("Sales Quantity", sprQuantity), sprQuantity}}});
     state.Enable_While_Editing({sprAmount, sprQuantity});
 }
 
@@ -82,5 +87,6 @@ bool frmSettings_TurnOver_Commission::ValidateFields()
 
 void frmSettings_TurnOver_Commission::SaveFields()
 {
-    Save_TurnOver_Slabs(session.Working_Database(), session.glFirmID, {sprAmount->Rows(), sprQuantity->Rows()});
+    Save_TurnOver_Slabs(session.Working_Database(), session.glFirmID,
+                        {sprAmount->Rows(), sprQuantity->Rows()});
 }
