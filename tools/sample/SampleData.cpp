@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "core/StoredText.h"
 #include "database/tables/Advances.h"
+#include "database/tables/CommissionSettings.h"
 #include "database/tables/EmployeeRegisters.h"
 #include "database/tables/Firms.h"
 #include "database/tables/MonthInputs.h"
@@ -63,6 +64,22 @@ void Add_Firms_And_Rates(Database& db)
     slabTable.Insert(db, {250'000, 5, true, true, false});
     slabTable.Insert(db, {300'000, 5, false, false, true});
     slabTable.Insert(db, {500'000, 20, true, true, true});
+}
+
+void Add_Commission_Settings(Database& db, int employees)
+{
+    for (int set = 1; set <= 6; ++set) {
+        const Currency step = Currency::From_Units(2500) * set;
+        commissionSetTable.Insert(
+            db, {1, set, "Set-" + QString::number(set), step * 4, step * 3, step * 2, step, 2 + set, "Kg", 1, 3, 2});
+    }
+    packingUnitTable.Insert(db, {1, "1 KG", 1});
+    packingUnitTable.Insert(db, {1, "5 KG", 3});
+    for (int id = 2; id <= std::min(employees, 4); ++id)
+        agentSetTable.Insert(db, {1, id, id - 1});
+    turnOverSlabTable.Insert(db, {1, "Amount", 50'001, 1});
+    turnOverSlabTable.Insert(db, {1, "Amount", 200'001, 2});
+    turnOverSlabTable.Insert(db, {1, "Quantity", 501, 2});
 }
 
 void Add_Registers(Database& db, const Employee& employee)
@@ -140,6 +157,7 @@ void Add_Sample_Masters(Database& db, int count)
 {
     Transaction transaction(db);
     Add_Firms_And_Rates(db);
+    Add_Commission_Settings(db, count);
 
     std::vector<Employee> employees;
     for (int id = 1; id <= count + employeesOfSecondFirm; ++id)

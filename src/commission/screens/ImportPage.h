@@ -6,6 +6,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Prompts.h"
 
+#include <QHeaderView>
+
 /// A tab whose rows are computed from the companion products' files, looked over and saved as they are.
 template <class Record>
 class ImportPage : public CommissionPage {
@@ -37,6 +39,8 @@ protected:
         };
         columns.insert(columns.end(), amounts.begin(), amounts.end());
         grid = new Grid<Record>(QString("spr") + names.suffix, columns);
+        // Wide enough for the last column and a scroll bar, however long the headings.
+        grid->setMinimumWidth(grid->horizontalHeader()->length() + Width_Of(grid, 4));
         grid->Set_Row_Style([](const Record& row, CellStyle& style) { style.bold = row.ID == 0; });
         Group{Named<QGroupBox>(names.frame, names.title),
               Column{Row{Stretch{}, cmdNewEditSave, cmdDeleteCancel}, grid}}

@@ -16,11 +16,11 @@ IncentivePage::IncentivePage(Session& session, const FirmMonth& month)
                   .title = "Tarn-Ulko && Inventory",
                   .fillRoutine = "FillFields_Bill_Inventory",
                   .saveRoutine = "SaveFields_Commission_Bill"},
-                 {C::Number("Bill\nCommission", 1200, &IncentiveRow::bill),
-                  C::Number("Packing\nCommission", 1200, &IncentiveRow::packing),
-                  C::Number("Processing\nCommission", 1200, &IncentiveRow::processing),
-                  C::Number("Roasting\nCommission", 1200, &IncentiveRow::roasting),
-                  C::Number("Total\nCommission", 1350, &IncentiveRow::Total)})
+                 {C::Number("Bill Commission", 1200, &IncentiveRow::bill),
+                  C::Number("Packing Commission", 1200, &IncentiveRow::packing),
+                  C::Number("Processing Commission", 1200, &IncentiveRow::processing),
+                  C::Number("Roasting Commission", 1200, &IncentiveRow::roasting),
+                  C::Number("Total Commission", 1350, &IncentiveRow::Total)})
 {
 }
 
