@@ -70,8 +70,8 @@ void Add_Commission_Settings(Database& db, int employees)
 {
     for (int set = 1; set <= 6; ++set) {
         const Currency step = Currency::From_Units(2500) * set;
-        commissionSetTable.Insert(
-            db, {1, set, "Set-" + QString::number(set), step * 4, step * 3, step * 2, step, 2 + set, "Kg", 1, 3, 2});
+        commissionSetTable.Insert(db, {1, set, "Set-" + QString::number(set), step * 4, step * 3, step * 2,
+                                       step, 2 + set, "Kg", 1, 3, 2});
     }
     packingUnitTable.Insert(db, {1, "1 KG", 1});
     packingUnitTable.Insert(db, {1, "5 KG", 3});
