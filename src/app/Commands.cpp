@@ -1,6 +1,9 @@
 #include "app/Commands.h"
 
 // Monthly inputs
+#include "wages/screens/frmAbsentDays.h"
+#include "wages/screens/frmIncentive.h"
+#include "wages/screens/frmOverTime.h"
 
 // Wages
 
@@ -20,7 +23,12 @@
 // Employees
 
 // Firms and rates
+#include "masters/screens/frmAllowances.h"
+#include "masters/screens/frmContriPerce.h"
+#include "masters/screens/frmFirmDetails.h"
+#include "masters/screens/frmProfTaxSettings.h"
 #include "masters/screens/frmSettings_IncomeTax_Slab.h"
+#include "shell/screens/frmMaster.h"
 
 // Commissions
 #include "commission/screens/frmImport_Commission_Advance.h"
@@ -53,6 +61,9 @@ Commands Make_Commands()
 {
     return {
         // Monthly inputs
+        {"mnuAbsentDays", Modal<frmAbsentDays>},
+        {"mnuIncentive", Modal<frmIncentive>},
+        {"mnuOverTime", Child<frmOverTime>},
 
         // Wages
 
@@ -73,6 +84,12 @@ Commands Make_Commands()
         // Employees
 
         // Firms and rates
+        {"mnuFirmDetails", Child<frmFirmDetails>},
+        {"mnuContriPerce", Modal<frmContriPerce>},
+        {"mnuAllowances", Child<frmAllowances>},
+        {"mnuDesignation", [](Session& session) { Show_Master(session, "Designation"); }},
+        {"mnuDepartment", [](Session& session) { Show_Master(session, "Department"); }},
+        {"mnuProfessionalTax", Modal<frmProfTaxSettings>},
         {"mnuSettings_IncomeTax_Slab", Child<frmSettings_IncomeTax_Slab>},
 
         // Commissions

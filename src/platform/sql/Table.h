@@ -37,6 +37,15 @@ public:
         return rows.Step() ? std::optional(Read(rows)) : std::nullopt;
     }
 
+    /// Throws when no row has this ID.
+    [[nodiscard]] Record By_ID(Database& db, int id) const
+    {
+        std::optional<Record> record = First(db, "WHERE ID = ?", {id});
+        if (!record)
+            Throw_Missing(id);
+        return std::move(*record);
+    }
+
     /// Reads a record from a statement that selects Column_List(), beginning at `firstColumn`.
     [[nodiscard]] Record Read(const Statement& row, int firstColumn = 0) const
     {
@@ -63,6 +72,13 @@ public:
         SqlValues all = Values_Of(record);
         all.insert(all.end(), values.begin(), values.end());
         return db.Execute(Update_Sql(condition), all);
+    }
+
+    /// Throws when no row has the record's ID, so that a save into nothing never passes for done.
+    void Update_By_ID(Database& db, const Record& record) const
+    {
+        if (Update(db, record, "ID = ?", {record.ID}) == 0)
+            Throw_Missing(record.ID);
     }
 
     [[nodiscard]] SqlValues Values_Of(const Record& record) const

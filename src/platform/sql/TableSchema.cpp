@@ -64,7 +64,9 @@ QString TableSchema::Select_Sql(const QString& clauses) const
 
 QString TableSchema::Insert_Sql() const
 {
-    const auto parameter = [](const Column& column) { return column.numberedByEngine ? "NULLIF(?, 0)" : "?"; };
+    const auto parameter = [](const Column& column) {
+        return column.numberedByEngine ? "NULLIF(?, 0)" : "?";
+    };
     return "INSERT INTO " + name + " (" + Column_List() + ") VALUES (" + Join(columns, parameter) + ")";
 }
 
@@ -72,4 +74,9 @@ QString TableSchema::Update_Sql(const QString& condition) const
 {
     const auto assignment = [](const Column& column) { return column.name + " = ?"; };
     return "UPDATE " + name + " SET " + Join(columns, assignment) + " WHERE " + condition;
+}
+
+void TableSchema::Throw_Missing(int id) const
+{
+    throw Failure(QString("%1 has no record with the ID %2.").arg(name).arg(id));
 }

@@ -30,6 +30,7 @@ protected:
     [[nodiscard]] QString Select_Sql(const QString& clauses) const;
     [[nodiscard]] QString Insert_Sql() const;
     [[nodiscard]] QString Update_Sql(const QString& condition) const;
+    [[noreturn]] void Throw_Missing(int id) const;
 
     QString name;
     std::vector<Column> columns;

@@ -10,9 +10,15 @@ Browser::Browser()
     const auto moves = [this](Button* button, auto target) {
         button->setFixedWidth(Width_Of(this, 4));
         connect(button, &Button::clicked, this, [this, target] {
-            Move_To_Position(target());
-            if (!Is_Empty())
-                emit Moved();
+            if (Is_Empty())
+                return;
+            const int wanted = target();
+            if (wanted < 0)
+                emit Passed_First();
+            else if (wanted >= Count())
+                emit Passed_Last();
+            Move_To_Position(wanted);
+            emit Moved();
         });
     };
     moves(cmdFirst, [] { return 0; });
@@ -51,5 +57,7 @@ bool Browser::Move_To(int id)
 void Browser::Move_To_Position(int position)
 {
     this->position = std::clamp(position, 0, std::max(0, Count() - 1));
-    lblRecPosition->setText(QString("%1/%2").arg(Is_Empty() ? 0 : this->position + 1).arg(Count()));
+    lblRecPosition->setText(Is_Empty() ? QString() : QString("%1/%2").arg(this->position + 1).arg(Count()));
+    for (Button* button : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        button->setEnabled(!Is_Empty());
 }

@@ -38,6 +38,9 @@ public:
 signals:
     /// The user has pressed one of the buttons.
     void Moved();
+    /// Previous was pressed on the first record, or Next on the last. Moved() follows.
+    void Passed_First();
+    void Passed_Last();
 
 private:
     std::vector<int> ids;

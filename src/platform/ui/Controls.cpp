@@ -53,6 +53,15 @@ void AmountLabel::Set_Value(Currency value)
     setMinimumWidth(std::max(minimumWidth(), Width_Of(this, text().size() + 1)));
 }
 
+QLabel* Bold_Label(const QString& text)
+{
+    auto* label = new QLabel(text);
+    QFont bold;
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
 QLabel* Picture(const QString& name, int height)
 {
     auto* label = new QLabel;

@@ -45,6 +45,9 @@ private:
     int decimals;
 };
 
+/// The label of a field that stands out from the others.
+[[nodiscard]] QLabel* Bold_Label(const QString& text);
+
 /// A label that shows one of the program's pictures at the given height.
 [[nodiscard]] QLabel* Picture(const QString& name, int height);
 

@@ -96,9 +96,10 @@ void GridView::Set_Current(int row, int column)
 {
     while (column + 1 < std::ssize(headings) && isColumnHidden(column))
         ++column;
-    selectionModel()->setCurrentIndex(gridModel->index(row, column),
-                                      QItemSelectionModel::ClearAndSelect |
-                                          (isList ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
+    selectionModel()->setCurrentIndex(
+        gridModel->index(row, column),
+        QItemSelectionModel::ClearAndSelect |
+            (isList ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
 }
 
 void GridView::Focus_Cell(int row, int column)
@@ -128,7 +129,8 @@ void GridView::Sort_ListView(int column, SortOrder order)
         keys.push_back(Sort_Key(Cell_At(row, column), headings[column].sortsAsNumber));
     std::vector<int> rows(keys.size());
     std::iota(rows.begin(), rows.end(), 0);
-    std::ranges::stable_sort(rows, [&](int a, int b) { return descending ? keys[b] < keys[a] : keys[a] < keys[b]; });
+    std::ranges::stable_sort(
+        rows, [&](int a, int b) { return descending ? keys[b] < keys[a] : keys[a] < keys[b]; });
 
     const auto current = std::ranges::find(rows, Current_Row());
     Change_All([&] { Reorder(rows); });
@@ -147,7 +149,8 @@ void GridView::Change_All(const std::function<void()>& change)
 void GridView::Change_Row(int row, const std::function<void()>& change)
 {
     change();
-    emit gridModel->dataChanged(gridModel->index(row, 0), gridModel->index(row, gridModel->columnCount() - 1));
+    emit gridModel->dataChanged(gridModel->index(row, 0),
+                                gridModel->index(row, gridModel->columnCount() - 1));
 }
 
 void GridView::Change_By_Inserting(int row, const std::function<void()>& change)
@@ -169,7 +172,8 @@ QSize GridView::sizeHint() const
     int width = verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < std::ssize(headings); ++column)
         width += Natural_Width(column);
-    const int height = horizontalHeader()->sizeHint().height() + visibleRows * verticalHeader()->defaultSectionSize();
+    const int height =
+        horizontalHeader()->sizeHint().height() + visibleRows * verticalHeader()->defaultSectionSize();
     const int widest = Width_Of(this, 120); // Beyond that the grid scrolls.
     return QSize(std::min(width, widest), height) + QSize(2, 2) * frameWidth();
 }
@@ -194,7 +198,7 @@ void GridView::resizeEvent(QResizeEvent* event)
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     if (Is_Enter(event)) {
-        Handle_Enter();
+        enterMovesDown ? Edit_Cell_Below() : Handle_Enter();
         return;
     }
     afterEnter = false;
@@ -212,6 +216,8 @@ void GridView::keyPressEvent(QKeyEvent* event)
 // A first Enter takes what was typed and moves to the next cell; a second in a row leaves the grid.
 void GridView::Handle_Enter()
 {
+    if (enterMovesDown)
+        return;
     if (isList) {
         if (Current_Row() >= 0)
             emit Row_Activated(Current_Row());
@@ -221,6 +227,15 @@ void GridView::Handle_Enter()
     } else if (const QModelIndex next = Next_Entry_Cell(); next.isValid()) {
         setCurrentIndex(next);
     }
+}
+
+void GridView::Edit_Cell_Below()
+{
+    const QModelIndex below = currentIndex().siblingAtRow(Current_Row() + 1);
+    if (!below.isValid())
+        return;
+    setCurrentIndex(below);
+    edit(below, AllEditTriggers, nullptr);
 }
 
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

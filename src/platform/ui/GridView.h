@@ -33,6 +33,9 @@ public:
     /// The number of rows that the grid asks its layout to make room for.
     void Set_Visible_Rows(int rows);
 
+    /// For a grid that is filled column by column: Enter ends an entry, and the next begins the one below.
+    void Let_Enter_Move_Down() { enterMovesDown = true; }
+
     enum class SortOrder { Ascending, Toggle };
     /// Reorders the records themselves. Equal rows keep their order, and the current one stays current.
     void Sort_ListView(int column, SortOrder order);
@@ -71,6 +74,7 @@ private:
     friend class GridModel;
 
     void Handle_Enter();
+    void Edit_Cell_Below();
     void Press_Button(const QModelIndex& index);
     /// The next cell that takes input, in reading order; not valid after the last.
     [[nodiscard]] QModelIndex Next_Entry_Cell() const;
@@ -81,6 +85,7 @@ private:
     int visibleRows = 8;
     bool locked = false;
     bool isList = false;
+    bool enterMovesDown = false;
     bool afterEnter = false;
     bool descending = true; ///< So that the first click sorts upwards.
 };

@@ -1,0 +1,139 @@
+#include "masters/FirmDetails.h"
+#include "core/Lookups.h"
+#include "masters/screens/frmFirmDetails.h"
+#include "support/ScreenTest.h"
+
+#include <QBuffer>
+
+class FirmDetailsTest : public ScreenTest {
+protected:
+    static QByteArray Jpeg(QColor colour)
+    {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(colour);
+        QBuffer buffer;
+        picture.save(&buffer, "JPG");
+        return buffer.data();
+    }
+
+    void Browse_To(QWidget& form, const QByteArray& content, const QString& refusal = {})
+    {
+        QFile file(folder.filePath("logo.jpg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        prompts.Choose(file.fileName());
+        if (!refusal.isEmpty())
+            prompts.Expect(refusal);
+        Click(form, "cmdBrowse_Logo");
+    }
+
+    void Save(QWidget& form)
+    {
+        prompts.Answer_Yes("Save Firm Details ?");
+        Click(form, "cmdNewSave");
+    }
+};
+
+TEST_F(FirmDetailsTest, EntersTheFirstFirmWhoseNameThenStays)
+{
+    auto& form = Open<frmFirmDetails>();
+    EXPECT_EQ(Text_Of(form, "lblRecPosition"), "");
+    for (const char* button : {"cmdNext", "cmdEditCancel", "cmdDelete"})
+        EXPECT_FALSE(Find(form, button).isEnabled()) << button;
+
+    Click(form, "cmdNewSave");
+    Type(form, "txtFirmName", " Rao & Sons ");
+    Type(form, "txtEmployerName", "  ");
+    Type(form, "txtPlacePinCode", " udupi 576101");
+    Type(form, "txtSTDCode", "08-2x0");
+    prompts.Expect("Employer Name should not be Empty.");
+    Click(form, "cmdNewSave");
+    EXPECT_EQ(Focused(form), "txtEmployerName");
+    prompts.Expect("Save or Cancel the Changes");
+    EXPECT_FALSE(form.close());
+    Type(form, "txtEmployerName", "K. Rao");
+    Save(form);
+
+    EXPECT_EQ(Get_Firm_Name(Db(), 1), "RAO & SONS");
+    EXPECT_EQ(Load_Firm(Db(), 1).PlacePinCode, "UDUPI 576101");
+    EXPECT_EQ(Load_Firm(Db(), 1).STDCode, "0820");
+    EXPECT_EQ(Text_Of(form, "lblRecPosition"), "1/1");
+    EXPECT_EQ(session.giFirmCount, 1);
+
+    Click(form, "cmdEditCancel");
+    Type(form, "txtFirmName", "OTHER");
+    Type(form, "txtState", "Karnataka");
+    Save(form);
+    EXPECT_EQ(Get_Firm_Name(Db(), 1), "RAO & SONS");
+    EXPECT_EQ(Load_Firm(Db(), 1).State, "Karnataka");
+}
+
+TEST_F(FirmDetailsTest, EachFirmKeepsItsOwnLogo)
+{
+    const QByteArray red = Jpeg(Qt::red);
+    const QByteArray largest = Jpeg(Qt::blue).leftJustified(maxLogoBytes, '\0');
+    Save_Firm(session, {.Name = "A", .EmployerName = "a", .imgLogo = red});
+    Save_Firm(session, {.Name = "B", .EmployerName = "b"});
+    auto& form = Open<frmFirmDetails>();
+    Click(form, "cmdNext");
+    Click(form, "cmdEditCancel");
+    Browse_To(form, largest);
+    Browse_To(form, largest + "x", "Maximum file size is 300KB.");
+    Browse_To(form, "no picture", "Firm Details: Error in Browse_Picture()...");
+    Save(form);
+    EXPECT_TRUE(Load_Firm(Db(), 2).imgLogo == largest);
+
+    Click(form, "cmdEditCancel");
+    Click(form, "cmdClear_Logo");
+    Save(form);
+    EXPECT_FALSE(Load_Firm(Db(), 2).IsLogo);
+
+    Click(form, "cmdPrevious");
+    Click(form, "cmdEditCancel");
+    Save(form);
+    EXPECT_TRUE(Load_Firm(Db(), 1).imgLogo == red);
+}
+
+TEST_F(FirmDetailsTest, DeletesOnlyAFirmWithoutEmployeesAndLeavesNothingToInherit)
+{
+    const QStringList owned{
+        "MonthlyRecord",       "MonthlyProfTax",         "Settings_Commission",        "Settings_Units",
+        "Settings_Data_Files", "Settings_Agent_BagSale", "Settings_TurnOver_Allowance"};
+    Add_Firm("EMPTY");
+    Add_Firm("STAFFED");
+    Add_Employee({.Name = "Gone", .DOR = QDate(2024, 5, 1)});
+    session.glFirmID = 1;
+    for (const QString& table : owned)
+        Db().Execute("INSERT INTO " + table + " (FirmID) VALUES (1), (2)");
+
+    auto& form = Open<frmFirmDetails>();
+    Click(form, "cmdNext");
+    prompts.Expect("Last Firm Details.");
+    Click(form, "cmdNext");
+    prompts.Expect("Some Employee's belongs to this Firm.\rSo you can't delete this Firm");
+    Click(form, "cmdDelete");
+    Click(form, "cmdPrevious");
+    prompts.Expect("First Firm Details.");
+    Click(form, "cmdPrevious");
+    prompts.Answer_Yes("Delete FirmDetails?");
+    Click(form, "cmdDelete");
+
+    EXPECT_EQ(Text_Of(form, "txtFirmName"), "STAFFED");
+    EXPECT_EQ(session.glFirmID, 2);
+    EXPECT_EQ(session.giFirmCount, 1);
+    for (const QString& table : owned)
+        EXPECT_THAT(Db().Values<int>("SELECT FirmID FROM " + table), ElementsAre(2)) << qPrintable(table);
+    prompts.Expect("You have only one Firm, So can't delete it.");
+    Click(form, "cmdDelete");
+}
+
+TEST_F(FirmDetailsTest, AFailedDeleteKeepsTheFirm)
+{
+    Add_Firm("A");
+    Add_Firm("B");
+    Db().Execute("INSERT INTO Settings_Units (FirmID) VALUES (1)");
+    Fail_On("Settings_Units", "DELETE");
+    EXPECT_THROW(Delete_Firm(session, 1), Failure);
+    EXPECT_THAT(Load_Firm_IDs(Db()), ElementsAre(1, 2));
+}
