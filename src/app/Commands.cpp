@@ -40,6 +40,12 @@
 // Activity log
 
 // Administration
+#include "database/screens/BackupRestore.h"
+#include "database/screens/frmFinancialYear_Entry.h"
+#include "database/screens/frmFinancialYear_View.h"
+#include "database/screens/frmYearEndProcess.h"
+#include "shell/screens/frmGeneralOptions.h"
+#include "shell/screens/frmUserProfile.h"
 
 namespace {
 
@@ -102,5 +108,13 @@ Commands Make_Commands()
         // Activity log
 
         // Administration
+        {"mnuUserProfile", Child<frmUserProfile>},
+        {"mnuGeneralOptions", Child<frmGeneralOptions>},
+        {"mnuFinancialYear_View", Modal<frmFinancialYear_View>},
+        {"mnuFinancialYear_Entry", Modal<frmFinancialYear_Entry>},
+        {"mnuYearEndProcess", Modal<frmYearEndProcess>},
+        {"mnuBackup", Backup_Data},
+        {"mnuRestore", Restore_Data},
+        {frmMain::autoBackup, Auto_Backup_Data},
     };
 }

@@ -2,10 +2,10 @@
 
 #include "core/Passwords.h"
 #include "core/StoredText.h"
+#include "database/DataFiles.h"
 #include "database/Schema.h"
 #include "database/WorkingYear.h"
 #include "database/tables/Users.h"
-#include "platform/sql/Transaction.h"
 #include "platform/values/DateText.h"
 #include "platform/values/Files.h"
 #include "platform/values/Text.h"
@@ -14,16 +14,6 @@
 #include <QScopeGuard>
 
 namespace {
-
-void Create_File(const QString& path, const QString& password, const std::function<void(Database&)>& fill)
-{
-    QFile::remove(path);
-    QFile::remove(path + "-journal");
-    Database db = Database::Create(path, password);
-    Transaction transaction(db);
-    fill(db);
-    transaction.Commit();
-}
 
 void Fill_First_Year(Database& db, const FinancialYear& year, const QString& administrator,
                      const QString& password)
@@ -55,21 +45,15 @@ void Create_Installation(const Installation& installation, int openingYear,
     Make_Folder(Resolve_Path(installation.folder, "Data"));
     const FinancialYear year = Make_Financial_Year(openingYear, "A");
     const QString yearFile = Year_File_Path(installation.folder, openingYear);
-    const QString generalFile = General_File_Path(installation.folder);
-    const QString unfinished = ".new";
-
-    const auto tidy = qScopeGuard([&] {
-        QFile::remove(yearFile + unfinished);
-        QFile::remove(generalFile + unfinished);
-    });
-    Create_File(yearFile + unfinished, installation.databasePassword, [&](Database& db) {
+    installation.Save_If_Missing();
+    Create_Data_File(yearFile, installation.databasePassword, [&](Database& db) {
         Fill_First_Year(db, year, installation.administratorName, administratorPassword);
     });
-    Create_File(generalFile + unfinished, installation.databasePassword, [&](Database& db) {
-        financialYearTable.Create(db);
-        financialYearTable.Insert(db, year);
-    });
-    installation.Save_If_Missing();
-    Replace_File(yearFile + unfinished, yearFile);
-    Replace_File(generalFile + unfinished, generalFile);
+    auto undo = qScopeGuard([&] { QFile::remove(yearFile); });
+    Create_Data_File(General_File_Path(installation.folder), installation.databasePassword,
+                     [&](Database& db) {
+                         financialYearTable.Create(db);
+                         financialYearTable.Insert(db, year);
+                     });
+    undo.dismiss();
 }

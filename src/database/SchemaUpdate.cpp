@@ -127,3 +127,9 @@ void Update_Database_Changes(Database& db, const std::function<void(const QStrin
         }
     });
 }
+
+bool Is_Created_By_Update(const TableSchema& table)
+{
+    return std::ranges::any_of(Steps(),
+                               [&](const Step& step) { return &step.table == &table && !step.column; });
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sql/Database.h"
+#include "platform/sql/TableSchema.h"
 
 #include <functional>
 
@@ -8,3 +8,6 @@
 /// its own. A current file is not touched. Throws at the first step that fails; the next run goes on
 /// from there. `warn` shows a text to the user.
 void Update_Database_Changes(Database& db, const std::function<void(const QString&)>& warn);
+
+/// Whether a file may lack the table, because the update creates it.
+[[nodiscard]] bool Is_Created_By_Update(const TableSchema& table);

@@ -4,14 +4,14 @@
 #include "core/Passwords.h"
 #include "core/StoredText.h"
 #include "database/FirstStart.h"
-#include "database/tables/Users.h"
 #include "platform/values/Text.h"
 #include "shell/ActivityLog.h"
+#include "shell/Users.h"
 
 LoginResult Log_In(Session& session, const QString& userName, const QString& password)
 {
     Database& db = session.Working_Database();
-    const auto user = userProfileTable.First(db, "WHERE UserName = ?", {Encode_Text(Proper_Case(userName))});
+    const auto user = Find_User(db, userName);
     if (!user)
         return LoginResult::UnknownUser;
     if (!Is_Password_Correct(password, user->Password))
@@ -32,9 +32,7 @@ LoginResult Log_In(Session& session, const QString& userName, const QString& pas
 
 void Load_User_Rights(Session& session)
 {
-    if (session.gsUserName.isEmpty())
-        return;
-    if (const auto user =
-            userProfileTable.First(session.Working_Database(), "WHERE UserCode = ?", {session.giUserCode}))
+    // By name: in another year's file, or a restored one, the code may be somebody else's.
+    if (const auto user = Find_User(session.Working_Database(), session.gsUserName))
         session.rights = user->rights;
 }

@@ -42,7 +42,7 @@ Screen* Workspace::Open(std::unique_ptr<Screen> owned)
     screens << screen;
 
     QMdiSubWindow* const frame = addSubWindow(screen);
-    frame->adjustSize();
+    frame->setWindowIcon(window()->windowIcon());
     frame->resize(frame->sizeHint().boundedTo(viewport()->size()));
     const QPoint stored = Load_Form_Position(session.settings, screen->windowTitle());
     frame->move(Keep_Form_Inside_MDI({stored, frame->size()}, viewport()->size()));

@@ -63,6 +63,7 @@ bool Is_Shown(ShownWith condition, const Session& session)
 frmMain::frmMain(Session& session, Commands screens) : session(session), commands(std::move(screens))
 {
     setObjectName("frmMain");
+    setWindowIcon(Icon("kelvora"));
     setCentralWidget(workspace);
     setContextMenuPolicy(Qt::NoContextMenu);
     commands["mnuExit"] = [this](Session&) { close(); };
@@ -101,12 +102,9 @@ void frmMain::Add_Toolbar()
     toolbar->setMovable(false);
     toolbar->setIconSize({32, 32});
     for (const ToolButton& button : toolButtons) {
-        auto* action = findChild<QAction*>(button.command);
-        action->setIcon(Icon(button.icon));
-        action->setIconText(button.key);
-        action->setToolTip(button.key);
-        action->setIconVisibleInMenu(false);
-        toolbar->addAction(action);
+        auto* command = findChild<QAction*>(button.command);
+        QAction* tool = toolbar->addAction(Icon(button.icon), button.key, command, &QAction::trigger);
+        connect(command, &QAction::enabledChanged, tool, &QAction::setEnabled);
     }
     addToolBar(Qt::LeftToolBarArea, toolbar);
 }
@@ -198,7 +196,8 @@ void frmMain::Refresh()
         return;
     const QString year =
         Format_Date(session.gsOpeningDate, u"yyyy") + "-" + Format_Date(session.gsClosingDate, u"yy");
-    setWindowTitle(session.gbGeneralDB ? "Kel-Vora: " + year : QString("Kel-Vora"));
+    if (std::exchange(captionedFile, session.gsDBPath) != session.gsDBPath)
+        setWindowTitle(session.gbGeneralDB ? "Kel-Vora: " + year : QString("Kel-Vora"));
     lblUser->setText(session.gsUserName);
     lblClient->setText(session.gsClientName);
     try {

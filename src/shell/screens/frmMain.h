@@ -49,5 +49,6 @@ private:
     Workspace* const workspace = new Workspace(session);
     QLabel* const lblUser = new ValueLabel("lblUser", 20);
     QLabel* const lblClient = new ValueLabel("lblClient", 20);
+    QString captionedFile; ///< The working database that the caption was made for.
     bool closed = false;
 };

@@ -1,0 +1,43 @@
+#include "database/Restore.h"
+
+#include "core/Backup.h"
+#include "database/Schema.h"
+#include "database/SchemaUpdate.h"
+#include "database/tables/Years.h"
+#include "platform/values/Failure.h"
+#include "platform/values/Files.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+void Check_Backup(Database db)
+{
+    if (db.Values<QString>("PRAGMA integrity_check") != std::vector<QString>{"ok"})
+        throw Failure("The backup is damaged.");
+    const QStringList present = db.Table_Names();
+    for (const TableSchema* table : Year_Tables()) {
+        const bool mayBeAbsent = table == &yearCodeTable || Is_Created_By_Update(*table);
+        if (!mayBeAbsent && !present.contains(table->Name(), Qt::CaseInsensitive))
+            throw Failure("The file is not a payroll backup: it has no table " + table->Name() + ".");
+    }
+}
+
+} // namespace
+
+void Restore_Working_Database(Session& session, const QString& backup)
+{
+    // The copy is what gets checked, so that nothing can change between the check and the swap.
+    const QString copy = session.gsDBPath + ".restored";
+    const auto tidy = qScopeGuard([&] { QFile::remove(copy); });
+    Copy_Data_File(backup, copy);
+    try {
+        Check_Backup(Database::Open(copy, session.installation.databasePassword, Database::Access::ReadOnly));
+    } catch (Failure& failure) {
+        failure.description.replace(copy, backup);
+        throw;
+    }
+    session.Close_Databases();
+    QFile::remove(session.gsDBPath + "-journal"); // It would be played back into the restored file.
+    Replace_File(copy, session.gsDBPath);
+}

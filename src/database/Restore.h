@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/Session.h"
+
+/// Puts a backup in the place of the working database. Throws, and changes nothing, unless the backup
+/// opens, is intact and holds the payroll's tables.
+void Restore_Working_Database(Session& session, const QString& backup);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/sql/Database.h"
+
+/// Empties the next year's database and carries the masters, settings and advances into it, in one
+/// transaction. The closing year is only read.
+void Update_Masters(Database& closingYear, Database& nextYear);

@@ -1,0 +1,67 @@
+#include "core/AmountInWords.h"
+#include "core/Dates.h"
+#include "core/Lookups.h"
+#include "core/RecordUse.h"
+#include "core/StoredText.h"
+#include "database/tables/Advances.h"
+#include "database/tables/WorkTables.h"
+#include "support/DataTest.h"
+
+TEST(AmountInWords, GroupsTheIndianWay)
+{
+    const std::pair<qint64, const char*> cases[]{
+        {10'500'011, "One Crore Five Lakh Elevan Rupees Only )"},
+        {12'345, "Twelve Thousand Three Hundred Fourty Five Rupees Only )"},
+        {1'019, "One Thousand Ninenteen Rupees Only )"},
+        {1'000'000'000, "One Hundred Crore Rupees Only )"},
+        {0, ""},
+        {-5, ""},
+    };
+    for (const auto& [amount, words] : cases)
+        EXPECT_EQ(Number_To_Words(amount), words);
+}
+
+TEST(StoredText, BringsEveryScriptBack)
+{
+    for (const QString name : {"D'Souza & Co", "ಶಾರದಾ", "\uD7FF\U0010FFFF"}) {
+        EXPECT_NE(Encode_Text(name), name);
+        EXPECT_EQ(Decode_Text(Encode_Text(" " + name + " ")), name);
+    }
+}
+
+TEST(Dates, CountSundaysAndNameQuarters)
+{
+    EXPECT_EQ(Get_Sundays_In_Month({2024, 3, 1}), 5); // Begins on a Friday.
+    EXPECT_EQ(Get_Sundays_In_Month({2024, 8, 1}), 4); // On a Thursday.
+    EXPECT_EQ(Get_Sundays_In_Month({2026, 2, 1}), 4);
+    EXPECT_EQ(Get_Quarter_Name(3), "1st Quarterly");
+    EXPECT_EQ(Get_Quarter_Name(11), "3rd Quarterly");
+    EXPECT_EQ(Get_Quarter_Name(2), "4th Quarterly");
+}
+
+using LookupsTest = DataTest;
+
+TEST_F(LookupsTest, AnEmployeeIsInUseByHisAdvancesButNotByAWorkTable)
+{
+    ledgerWorkTable.Insert(Db(), {.EmployeeID = 7});
+    EXPECT_EQ(Is_TableID_Used(Db(), "EmployeeID", 7, {}), std::nullopt);
+    advanceTable.Insert(Db(), {.EmployeeID = 7, .Type = "Payments", .Amount = 5000});
+    advanceTable.Insert(Db(), {.EmployeeID = 7, .Type = "Receipts", .Amount = 1500});
+    EXPECT_EQ(Is_TableID_Used(Db(), "EmployeeID", 7, {}), "AdvanceDetails");
+    EXPECT_EQ(Is_TableID_Used(Db(), "EmployeeID", 7, {"advancedetails"}), std::nullopt);
+    EXPECT_EQ(Get_Employee_Advnace_Balance(Db(), 7), 3500);
+}
+
+TEST_F(LookupsTest, TheInstallationFileKeepsAnyPasswordAndRefusesNonsense)
+{
+    const auto load = [&](const QByteArray& text) {
+        QFile file(folder.filePath("Installation.ini"));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        file.close();
+        return Installation::Load(folder.path());
+    };
+    EXPECT_EQ(load("[General]\r\nDatabasePassword=a,b;c=d\r\n").databasePassword, "a,b;c=d");
+    EXPECT_THROW(load("[General\nClient_Name=X"), Failure);
+    EXPECT_THROW(load("DatabasePassword="), Failure);
+}

@@ -1,0 +1,102 @@
+#include "core/Backup.h"
+#include "core/Lookups.h"
+#include "database/Restore.h"
+#include "database/screens/BackupRestore.h"
+#include "support/DataTest.h"
+#include "support/FileContent.h"
+
+#include <random>
+
+class BackupTest : public DataTest {
+protected:
+    void Restore_From(const QString& path, const QString& outcome)
+    {
+        prompts.Answer_Yes("Use this option only if...");
+        prompts.Choose(path);
+        prompts.Answer_Yes("Data file already exists! overwrite?");
+        prompts.Expect(outcome);
+        Restore_Data(session);
+    }
+
+    void Close_Program(const QString& weekdayOutcome)
+    {
+        QDir(folder.path()).mkdir("Backup");
+        prompts.Expect("Auto Data Backup Completed Successfully.\r\nPath: " +
+                       folder.filePath("Backup/20240715.BPR"));
+        prompts.Expect(weekdayOutcome);
+        Auto_Backup_Data(session);
+    }
+
+    const QString backup = folder.filePath("copy.BPR");
+};
+
+TEST_F(BackupTest, ARestoreBringsBackTheRecordsAndTheRates)
+{
+    Add_Firm();
+    prompts.Choose(backup);
+    prompts.Expect("Data Backup Completed Successfully.");
+    Backup_Data(session);
+
+    Add_Firm("SECOND");
+    session.rates.WorkerPF = 10;
+    Restore_From(backup, "Restore Over.");
+    EXPECT_EQ(Get_RecordsCount(Db(), "FirmDetails"), 1);
+    EXPECT_EQ(session.giFirmCount, 1);
+    EXPECT_EQ(session.rates.WorkerPF, 12);
+}
+
+TEST_F(BackupTest, ABackupNeverReplacesADataFile)
+{
+    prompts.Choose(session.gsGeneralDBPath);
+    prompts.Answer_Yes("Data file already exists! overwrite?");
+    prompts.Expect("Error while backup\rError ...");
+    Backup_Data(session);
+}
+
+TEST_F(BackupTest, WhatIsNoSoundBackupChangesNothing)
+{
+    const QByteArray sound = Content_Of(session.gsDBPath);
+    Database::Create(folder.filePath("foreign"), "another password").Execute("CREATE TABLE Employees (ID)");
+    for (const QByteArray& content :
+         {QByteArray(), QByteArray("a letter"), sound.left(sound.size() / 2),
+          Content_Of(folder.filePath("foreign")), Content_Of(session.gsGeneralDBPath)}) {
+        Put_Content(backup, content);
+        Restore_From(backup, "Error while Restore\rError ...");
+        EXPECT_TRUE(Content_Of(session.gsDBPath) == sound);
+    }
+    EXPECT_THAT(QDir(folder.filePath("Data")).entryList(QDir::Files),
+                ElementsAre("General.mdb", "Payroll2024.MDB"));
+}
+
+TEST_F(BackupTest, AMutatedBackupIsRefused)
+{
+    const QByteArray sound = Content_Of(session.gsDBPath);
+    std::mt19937 random(7);
+    for (int round = std::max(12, qEnvironmentVariableIntValue("KELVORA_ROUNDS")); round > 0; --round) {
+        QByteArray mutated = sound;
+        mutated[random() % mutated.size()] ^= static_cast<char>(1 + random() % 255);
+        Put_Content(backup, mutated);
+        EXPECT_THROW(Restore_Working_Database(session, backup), Failure) << round;
+    }
+    EXPECT_TRUE(Content_Of(session.gsDBPath) == sound);
+}
+
+TEST_F(BackupTest, TheWeekdayCopyIsAZipOrTheArchiversWorkAndSurvivesItsFailure)
+{
+    const QString copies = session.general.gsPath_Dropbox_Folder = folder.filePath("my copies");
+    Close_Program("Dropbox folder not found.");
+    EXPECT_TRUE(Content_Of(folder.filePath("Backup/20240715.BPR")) == Content_Of(session.gsDBPath));
+
+    QDir().mkdir(copies);
+    const QString archiver = session.general.gsPath_Winrar_Application_File = folder.filePath("pack; it");
+    Close_Program("Data Copied to Dropbox Folder.\r\nPath: " + copies + "/Mon.zip");
+    EXPECT_TRUE(Content_Of(copies + "/Mon.zip").startsWith("PK\3\4"));
+    EXPECT_TRUE(Content_Of(copies + "/Mon.zip").contains("Payroll2024.MDB"));
+
+    Put_Content(archiver, "#!/bin/sh\n[ \"$1 $2\" = 'a -ap' ] && cp \"$4\" \"$3\"\n");
+    QFile::setPermissions(archiver, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Close_Program("Data Copied to Dropbox Folder.\r\nPath: " + copies + "/Mon.rar");
+    Put_Content(archiver, "#!/bin/sh\necho half > \"$3\"; exit 5\n");
+    Close_Program("Error while backup\rError 5 : ...");
+    EXPECT_TRUE(Content_Of(copies + "/Mon.rar") == Content_Of(session.gsDBPath));
+}

@@ -1,0 +1,127 @@
+#include "core/Lookups.h"
+#include "database/FinancialYears.h"
+#include "database/WorkingYear.h"
+#include "database/screens/frmFinancialYear_Entry.h"
+#include "database/screens/frmFinancialYear_View.h"
+#include "database/screens/frmYearEndProcess.h"
+#include "database/tables/MonthInputs.h"
+#include "support/FileContent.h"
+#include "support/ScreenTest.h"
+
+class FinancialYearTest : public ScreenTest {
+protected:
+    FinancialYearTest()
+    {
+        Add_Firm();
+        Add_Employee({.Name = "Asha"});
+    }
+
+    Database Add_Next_Year()
+    {
+        CreateNewDatabase(session, Make_Financial_Year(2025, "B"));
+        Add_Year(session, Make_Financial_Year(2025, "B"));
+        return Database::Open(nextFile, session.installation.databasePassword);
+    }
+
+    void Run_Year_End(const QStringList& outcome)
+    {
+        Open_Modal<frmYearEndProcess>([&](QWidget& form) {
+            prompts.Answer_Yes("Proceed the Year End Process?");
+            prompts.Answer_Yes_Twice("You will loose all details...");
+            for (const QString& text : outcome)
+                prompts.Expect(text);
+            Click(form, "cmdRun");
+        });
+    }
+
+    const QString nextFile = Year_File_Path(folder.path(), 2025);
+};
+
+TEST_F(FinancialYearTest, ANewYearHoldsOnlyItsUsersAndMonthsAndCanBeDeleted)
+{
+    Open_Modal<frmFinancialYear_Entry>([&](QWidget& form) {
+        prompts.Expect("Your presently working in this Finacial Year,...");
+        Click(form, "cmdDeleteCancel");
+        Click(form, "cmdNewSave");
+        for (const auto& [year, refusal] : {std::pair{"999", "Invalid Opening Year."},
+                                            {"9999", "Invalid Opening Year."},
+                                            {"2024", "Finacial Year is already Entered."}}) {
+            Type(form, "txtOpeningYear", year);
+            prompts.Expect(refusal);
+            Click(form, "cmdNewSave");
+        }
+        Type(form, "txtOpeningYear", "2025");
+        prompts.Answer_Yes_Twice("Save Financial Year?");
+        prompts.Expect("Financial Year is Created successfully.");
+        Click(form, "cmdNewSave");
+        EXPECT_EQ(Text_Of(form, "lblYearCode") + Text_Of(form, "lblRecPosition"), "B2/2");
+        {
+            Database next = Database::Open(nextFile, session.installation.databasePassword);
+            QStringList filled = next.Table_Names();
+            filled.removeIf([&](const QString& table) { return Get_RecordsCount(next, table) == 0; });
+            EXPECT_THAT(filled, ElementsAre("MonthCode", "UserProfile", "YearCode"));
+        }
+
+        prompts.Expect("Last Financial Year.");
+        Click(form, "cmdNext");
+        prompts.Answer_Yes("This will delete all the data...");
+        prompts.Answer_Yes_Twice("Delete Financial Year?");
+        Click(form, "cmdDeleteCancel");
+        Click(form, "cmdClose");
+    });
+    EXPECT_FALSE(QFile::exists(nextFile));
+    EXPECT_EQ(Get_New_YearCode(session.General_Database()), "B");
+}
+
+TEST_F(FinancialYearTest, ASwitchReadsThatYearsRatesAndRefusesAFileThatDoesNotOpen)
+{
+    Add_Next_Year().Execute("INSERT INTO Contributions (OwnerESI) VALUES (3.25)");
+    const QByteArray sound = Content_Of(nextFile);
+    Open_Modal<frmFinancialYear_View>([&](QWidget& form) {
+        prompts.Expect("You are already working in the same Financial Year.");
+        Click(form, "cmdSet");
+        Click(form, "cmdNext");
+
+        Put_Content(nextFile, "damaged");
+        prompts.Answer_Yes_Twice("Change Financial Year?");
+        prompts.Expect("Financial Year-View: Error in cmdSet_Click()...");
+        Click(form, "cmdSet");
+        EXPECT_EQ(session.glOpeningYear, 2024);
+
+        Put_Content(nextFile, sound);
+        prompts.Answer_Yes_Twice("Change Financial Year?");
+        prompts.Expect("Done.");
+        Click(form, "cmdSet");
+    });
+    EXPECT_EQ(session.gsDBPath, nextFile);
+    EXPECT_EQ(session.rates.OwnerESI, 3.25F);
+    EXPECT_EQ(session.giFirmCount, 0);
+    EXPECT_EQ(settings.value("Financial Year/ClosingDate"), "31/03/2026");
+}
+
+TEST_F(FinancialYearTest, TheYearEndCarriesTheMastersAndNoMonthlyData)
+{
+    masterTable.Insert(Db(), {.Type = "Department", .Name = "Office"});
+    leaveDaysTable.Insert(Db(), {.EmployeeID = 1});
+    Database next = Add_Next_Year();
+    for (int run = 0; run < 2; ++run)
+        Run_Year_End({"Year End Process Completed successfully."});
+
+    EXPECT_EQ(employeeTable.Values_Of(employeeTable.Select(next).at(0)),
+              employeeTable.Values_Of(*employeeTable.First(Db())));
+    for (const auto& [table, rows] :
+         {std::pair{"Employees", 1}, {"Masters", 1}, {"UserProfile", 1}, {"YearCode", 1}, {"LeaveDays", 0}})
+        EXPECT_EQ(Get_RecordsCount(next, table), rows) << table;
+}
+
+TEST_F(FinancialYearTest, AnAbortedYearEndLeavesTheNextYearAsItWas)
+{
+    Database next = Add_Next_Year();
+    leaveDaysTable.Insert(next, {.EmployeeID = 1});
+    const QByteArray before = Content_Of(nextFile);
+    Db().Execute("ALTER TABLE UserProfile ADD Extra INTEGER");
+    Run_Year_End({"Year End Process: Error in Update_Data().\r\nDescription: no such column: Extra(1)"
+                  "Query: Table: UserProfile, Field: Extra",
+                  "Year End Process Aborted."});
+    EXPECT_TRUE(Content_Of(nextFile) == before);
+}

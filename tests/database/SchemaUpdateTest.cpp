@@ -1,0 +1,61 @@
+#include "database/SchemaUpdate.h"
+#include "core/Lookups.h"
+#include "support/DataTest.h"
+#include "support/OldestForm.h"
+
+namespace {
+
+std::map<QString, QStringList> Shape_Of(Database& db)
+{
+    std::map<QString, QStringList> shape;
+    for (const QString& table : db.Table_Names()) {
+        for (const auto& column : db.Columns_Of(table))
+            shape[table] << column.name + " " + column.type;
+        shape[table].sort();
+    }
+    return shape;
+}
+
+} // namespace
+
+class SchemaUpdateTest : public DataTest {
+protected:
+    void Update()
+    {
+        Update_Database_Changes(Db(), [this](const QString& text) { warnings << text; });
+    }
+
+    QStringList warnings;
+};
+
+TEST_F(SchemaUpdateTest, BringsTheOldestFormToThatOfANewFile)
+{
+    const auto current = Shape_Of(Db());
+    EXPECT_EQ(current.size(), 44U);
+    Add_Employee({.Designation = "Sales", .Department = " Sales"});
+    Add_Employee({.Department = "sales "});
+    Reduce_To_Oldest_Form(Db());
+    Db().Execute("DROP TABLE WagesRegister_AllDays");
+    Update();
+
+    EXPECT_EQ(Shape_Of(Db()), current);
+    EXPECT_THAT(warnings, ElementsAre("Database: Table WagesRegister_AllDays is missing."));
+    EXPECT_THAT(Db().Values<QString>("SELECT Type || ' ' || Name FROM Masters"),
+                ElementsAre("Department Sales", "Designation Sales"));
+    EXPECT_EQ(
+        Db().Value<QString>("SELECT quote(CCA) || ActivebankAccountSetNo || quote(AadhaarNo) FROM Employees"),
+        "01NULL");
+}
+
+TEST_F(SchemaUpdateTest, AStepWhoseDefaultFailsIsUndoneAndRepeatedLater)
+{
+    Add_Employee({});
+    Reduce_To_Oldest_Form(Db());
+    Fail_On("Employees", "UPDATE");
+    EXPECT_THROW(Update(), Failure);
+    EXPECT_FALSE(Is_Field_Exists(Db(), "Employees", "CCA"));
+
+    session.Close_Databases();
+    Update();
+    EXPECT_EQ(Get_RecordsCount(Db(), "Employees", "CCA = 0"), 1);
+}

@@ -1,0 +1,74 @@
+#include "platform/sql/Table.h"
+#include "platform/sql/Transaction.h"
+#include "platform/values/Failure.h"
+#include "support/Printers.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+struct Item {
+    QString Name;
+    Currency Price;
+    float Rate = 0;
+    QDate Sold;
+    std::optional<int> Count;
+};
+const Table<Item> items{"Items",
+                        Field{"Name", &Item::Name},
+                        Field{"Price", &Item::Price},
+                        Field{"Rate", &Item::Rate},
+                        Field{"Sold", &Item::Sold},
+                        Field{"Count", &Item::Count},
+                        Index{"Name"}};
+
+} // namespace
+
+TEST(Table, StoresTheDocumentedFormsAndReadsInStoredOrder)
+{
+    Database db = Database::In_Memory();
+    items.Create(db);
+    items.Insert(db, {"ಶ'x", 12.5_rs, 8.33F, QDate(2024, 4, 1), 0});
+    items.Insert(db, Item{});
+
+    const auto stored = db.Values<QString>(
+        "SELECT quote(Name) || ' ' || Price || ' ' || quote(Sold) || ' ' || quote(Count) FROM Items");
+    EXPECT_THAT(stored, testing::ElementsAre("'ಶ''x' 125000 '2024-04-01' 0", "'' 0 NULL NULL"));
+    const auto read = items.Select(db, "WHERE Name >= ?", {""});
+    EXPECT_EQ(read.at(0).Rate, 8.33F);
+    EXPECT_EQ(read.at(1).Count, std::nullopt);
+}
+
+TEST(Transaction, RollsBackUnlessCommittedAndNests)
+{
+    Database db = Database::In_Memory();
+    items.Create(db);
+    Transaction outer(db);
+    items.Insert(db, {"kept"});
+    {
+        const Transaction inner(db);
+        items.Insert(db, {"dropped"});
+    }
+    outer.Commit();
+    {
+        const Transaction abandoned(db);
+        items.Delete_All(db);
+    }
+    EXPECT_THAT(db.Values<QString>("SELECT Name FROM Items"), testing::ElementsAre("kept"));
+}
+
+TEST(Database, IsEncryptedPrivateAndNeverCreatedByOpening)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("a.mdb");
+    EXPECT_THROW(std::ignore = Database::Open(path, "it's"), Failure);
+    EXPECT_FALSE(QFile::exists(path));
+
+    Database db = Database::Create(path, "it's");
+    items.Create(db);
+    EXPECT_FALSE(QFile::permissions(path).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_THROW(std::ignore = Database::Open(path, "other"), Failure);
+    EXPECT_EQ(Database::Open(path, "it's").Table_Names(), QStringList{"Items"});
+}

@@ -1,0 +1,60 @@
+#include "shell/screens/StartUp.h"
+#include "database/FirstStart.h"
+#include "shell/Login.h"
+#include "support/DataTest.h"
+#include "support/Driving.h"
+#include "support/FileContent.h"
+
+class StartUpTest : public DataTest {
+protected:
+    bool Start(const QString& home, const QString& client = {})
+    {
+        started.emplace(Installation{.folder = home, .clientName = client}, settings, clock, prompts,
+                        launcher);
+        return Open_Installation(*started);
+    }
+
+    std::optional<Session> started;
+};
+
+TEST_F(StartUpTest, AFirstStartCreatesTheCurrentYearUnlessCancelled)
+{
+    const QString home = folder.filePath("new");
+    clock.now.setDate({2026, 3, 31});
+    prompts.Expect_Modal("frmFirstStart", [](QWidget& form) { Click(form, "cmdCancel"); });
+    EXPECT_FALSE(Start(home));
+    EXPECT_FALSE(QFile::exists(home));
+
+    prompts.Expect_Modal("frmFirstStart", [&](QWidget& form) {
+        Type(form, "txtPassword", "one");
+        prompts.Expect("The two passwords differ.");
+        Type(form, "txtPWVerify", "two\n");
+        Type(form, "txtPWVerify", "one\n");
+    });
+    ASSERT_TRUE(Start(home));
+    EXPECT_EQ(started->gsDBPath, home + "/Data/Payroll2025.MDB");
+    EXPECT_EQ(Log_In(*started, "Administrator", "one"), LoginResult::Accepted);
+}
+
+TEST_F(StartUpTest, AMissingOrDamagedYearFileEndsWithOneBox)
+{
+    Put_Content(session.gsDBPath, "damaged");
+    prompts.Expect("Main Module: Error in Set_Basic_Values()...");
+    EXPECT_FALSE(Start(folder.path()));
+    EXPECT_EQ(Content_Of(session.gsDBPath), "damaged");
+
+    QFile::remove(session.gsDBPath);
+    prompts.Expect("Database file is missing. Please restore the database file.\r\n" + session.gsDBPath);
+    EXPECT_FALSE(Start(folder.path()));
+    EXPECT_FALSE(QFile::exists(session.gsDBPath));
+}
+
+TEST_F(StartUpTest, ASingleFileInAnyLetterCaseWorksAndCanNameTheClient)
+{
+    Add_Firm("HALVERIN");
+    QFile::remove(session.gsGeneralDBPath);
+    QFile::rename(session.gsDBPath, folder.filePath("Data/PAYROLL.MDB"));
+    ASSERT_TRUE(Start(folder.path(), "Corvelmar"));
+    EXPECT_FALSE(started->gbGeneralDB);
+    EXPECT_TRUE(started->Current_Client().Has_Commissions());
+}

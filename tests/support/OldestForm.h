@@ -1,0 +1,6 @@
+#pragma once
+
+class Database;
+
+/// Takes away every table and column that the first released data files did not have.
+void Reduce_To_Oldest_Form(Database& db);
