@@ -42,9 +42,9 @@ int Save_Firm(Session& session, Firm firm)
 
 void Delete_Firm(Session& session, int id)
 {
-    const std::initializer_list<const TableSchema*> owned{
-        &monthlyRecordTable, &monthlyProfTaxTable, &commissionSetTable, &packingUnitTable,
-        &agentSetTable,      &dataFilesTable,      &turnOverSlabTable};
+    const std::initializer_list<const TableSchema*> owned{&monthlyRecordTable, &monthlyProfTaxTable,
+                                                          &commissionSetTable, &packingUnitTable,
+                                                          &agentSetTable,      &dataFilesTable};
 
     Database& db = session.Working_Database();
     Transaction transaction(db);

@@ -44,6 +44,9 @@ TEST_F(FirmDetailsTest, EntersTheFirstFirmWhoseNameThenStays)
 
     Click(form, "cmdNewSave");
     Type(form, "txtFirmName", " Rao & Sons ");
+    Press(form, Qt::Key_Return);
+    EXPECT_EQ(Focused(form), "txtEmployerName");
+    EXPECT_EQ(Text_Of(form, "txtFirmName"), " RAO & SONS ");
     Type(form, "txtEmployerName", "  ");
     Type(form, "txtPlacePinCode", " udupi 576101");
     Type(form, "txtSTDCode", "08-2x0");
@@ -97,9 +100,8 @@ TEST_F(FirmDetailsTest, EachFirmKeepsItsOwnLogo)
 
 TEST_F(FirmDetailsTest, DeletesOnlyAFirmWithoutEmployeesAndLeavesNothingToInherit)
 {
-    const QStringList owned{
-        "MonthlyRecord",       "MonthlyProfTax",         "Settings_Commission",        "Settings_Units",
-        "Settings_Data_Files", "Settings_Agent_BagSale", "Settings_TurnOver_Allowance"};
+    const QStringList owned{"MonthlyRecord",  "MonthlyProfTax",      "Settings_Commission",
+                            "Settings_Units", "Settings_Data_Files", "Settings_Agent_BagSale"};
     Add_Firm("EMPTY");
     Add_Firm("STAFFED");
     Add_Employee({.Name = "Gone", .DOR = QDate(2024, 5, 1)});

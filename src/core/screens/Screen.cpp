@@ -67,7 +67,9 @@ bool Show_Modal(Session& session, Screen& screen)
     if (!screen.Prepare())
         return false;
     screen.setWindowFlag(Qt::Dialog);
+    // adjustSize() alone stops at two thirds of the display, and would cut a wide grid short.
     screen.adjustSize();
+    screen.resize(screen.sizeHint().boundedTo(screen.screen()->availableSize()));
     if (screen.Keeps_Position()) {
         const QRect desktop = screen.screen()->availableGeometry();
         const QPoint stored = Load_Form_Position(session.settings, screen.windowTitle());

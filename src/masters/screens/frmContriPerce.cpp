@@ -51,9 +51,13 @@ bool frmContriPerce::May_Close()
 void frmContriPerce::Load()
 {
     stored = Load_Contributions(session.Working_Database());
-    const Contributions shown = stored.value_or(Contributions{});
-    fields.Show(shown);
-    session.rates = To_Rates(shown);
+    fields.Show(stored.value_or(Contributions{}));
+    Update_Rate_Globals();
+}
+
+void frmContriPerce::Update_Rate_Globals()
+{
+    session.rates = To_Rates(stored.value_or(Contributions{}));
 }
 
 void frmContriPerce::Set_Edit_Mode()
@@ -103,7 +107,7 @@ void frmContriPerce::SaveFields(const Contributions& contributions)
     Guard("SaveFields", [&] {
         Save_Contributions(session.Working_Database(), contributions);
         stored = contributions;
-        session.rates = To_Rates(contributions);
+        Update_Rate_Globals();
         fields.Show(contributions);
         state.Set_Editing(false);
     });

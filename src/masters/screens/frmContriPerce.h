@@ -18,6 +18,8 @@ private:
     NumberBox* Box(const char* name, double Contributions::*member);
 
     void Load() override;
+    /// From the stored row, never from the boxes: wages are not to be computed with unsaved rates.
+    void Update_Rate_Globals();
     void Set_Edit_Mode();
     void Save();
     void Cancel();

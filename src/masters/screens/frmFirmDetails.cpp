@@ -9,10 +9,11 @@ frmFirmDetails::frmFirmDetails(Session& session)
     : RecordScreen(session, "Firm Details", "Firm Details", "Save or Cancel the Changes")
 {
     auto* fraFirm = Named<QWidget>("fraFirm");
-    Column{Frame{fraFirm, Row{Expand{Address_Column(), 4}, Expand{Registration_Column(), 4},
-                              Expand{Statement_Column(), 3}}},
+    Column{Frame{fraFirm, Row{Expand{Address_Column(), 6}, Expand{Registration_Column(), 5},
+                              Expand{Statement_Column(), 4}}},
            Stretch{}, Row{browser, Stretch{}, cmdNewSave, cmdEditCancel, cmdDelete, cmdClose}}
         .Attach_To(this);
+    fraFirm->setMinimumWidth(Width_Of(this, 160));
     browser->cmdFirst->hide();
     browser->cmdLast->hide();
 
