@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commission/DataFiles.h"
-#include "commission/Incentives.h"
+#include "commission/IncentiveRows.h"
 
 /// The rows with the bill incentive of one billing data set added: a rate on the kilograms or a
 /// percentage of the amounts of the bills that the employee prepared or sold.

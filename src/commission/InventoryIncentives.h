@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commission/DataFiles.h"
-#include "commission/Incentives.h"
+#include "commission/IncentiveRows.h"
 
 // Each gives the rows with one column filled in for the employees that the inventory product knows.
 

@@ -35,7 +35,7 @@ TEST_F(ComputationTest, CreditsBillsByRoleAndAddsUpDataSetsPaisaByPaisa)
 {
     const DataSet billing = Make_Billing();
     const auto incentives = [&](const char* on, Currency rate, int dataSets = 1) {
-        IncentiveRows rows = Load_Incentives(Db(), {firm, june}).rows;
+        IncentiveRows rows = Load_Incentive_Rows(Db(), {firm, june}).rows;
         while (dataSets-- > 0) {
             rows = Fill_Bill_SalesPerson_Incentive(
                 rows, {.Bill_Incentive_On = on, .Bill_Incentive_Value = rate}, billing, june);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commission/CommissionRates.h"
-#include "commission/Incentives.h"
+#include "commission/IncentiveRows.h"
 #include "commission/screens/ImportPage.h"
 
 /// The month's bill, packing, processing and roasting incentives.
@@ -10,9 +10,9 @@ public:
     IncentivePage(Session& session, const FirmMonth& month);
 
 private:
-    MonthRows<IncentiveRow> Read() override { return Load_Incentives(Db(), month); }
+    MonthRows<IncentiveRow> Read() override { return Load_Incentive_Rows(Db(), month); }
     void Compute() override;
-    void Write(const Records& records) override { Save_Incentives(Db(), month, records); }
+    void Write(const Records& records) override { Save_Incentive_Rows(Db(), month, records); }
     std::optional<IncentiveRow> Total_Of(const Records& records) const override
     {
         return Calculate_Bill_Totals(records);

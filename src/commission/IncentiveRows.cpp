@@ -1,4 +1,4 @@
-#include "commission/Incentives.h"
+#include "commission/IncentiveRows.h"
 
 #include "core/Lookups.h"
 #include "database/tables/Commissions.h"
@@ -10,7 +10,7 @@ constexpr const char* ofMonth = "FirmID = ? AND EntryDate = ?";
 
 } // namespace
 
-MonthRows<IncentiveRow> Load_Incentives(Database& db, const FirmMonth& month)
+MonthRows<IncentiveRow> Load_Incentive_Rows(Database& db, const FirmMonth& month)
 {
     if (Get_RecordsCount(db, billCommissionTable.Name(), ofMonth, {month.firmID, month.start}) == 0)
         return {Blank_Rows<IncentiveRow>(db, month)};
@@ -27,7 +27,7 @@ MonthRows<IncentiveRow> Load_Incentives(Database& db, const FirmMonth& month)
     return {rows, true};
 }
 
-void Save_Incentives(Database& db, const FirmMonth& month, const IncentiveRows& rows)
+void Save_Incentive_Rows(Database& db, const FirmMonth& month, const IncentiveRows& rows)
 {
     std::vector<BillInventoryCommission> earned;
     for (const IncentiveRow& row : rows) {

@@ -14,8 +14,8 @@ struct IncentiveRow : Payee {
 using IncentiveRows = std::vector<IncentiveRow>;
 
 /// The stored rows or, for a month that has none, the working employees at zero.
-[[nodiscard]] MonthRows<IncentiveRow> Load_Incentives(Database& db, const FirmMonth& month);
+[[nodiscard]] MonthRows<IncentiveRow> Load_Incentive_Rows(Database& db, const FirmMonth& month);
 /// Replaces the month's rows by those with a total above 0. No rows delete the month.
-void Save_Incentives(Database& db, const FirmMonth& month, const IncentiveRows& rows);
+void Save_Incentive_Rows(Database& db, const FirmMonth& month, const IncentiveRows& rows);
 
 [[nodiscard]] IncentiveRow Calculate_Bill_Totals(const IncentiveRows& rows);
