@@ -21,6 +21,7 @@
 // Periodic reports
 
 // Employees
+#include "masters/screens/frmEmployeeDetails.h"
 
 // Firms and rates
 #include "masters/screens/frmAllowances.h"
@@ -88,6 +89,7 @@ Commands Make_Commands()
         // Periodic reports
 
         // Employees
+        {"mnuEmployeeDetails", Child<frmEmployeeDetails>},
 
         // Firms and rates
         {"mnuFirmDetails", Child<frmFirmDetails>},

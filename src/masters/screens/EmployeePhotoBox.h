@@ -1,0 +1,22 @@
+#pragma once
+
+#include "masters/screens/EmployeeSection.h"
+
+class QLabel;
+
+/// The photo with its buttons. Choosing or clearing it touches no file until the employee is saved.
+class EmployeePhotoBox : public EmployeeSection {
+public:
+    EmployeePhotoBox(Session& session, EditState& state);
+
+    void FillFields(const EmployeeRecord& record) override;
+    void Read_Into(EmployeeRecord& record) const override { record.photoPath = path; }
+
+private:
+    void Browse_Photo();
+    void Zoom();
+
+    Session& session;
+    QLabel* const imgPhoto;
+    QString path;
+};

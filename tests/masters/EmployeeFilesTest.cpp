@@ -1,0 +1,200 @@
+#include "masters/EmployeeRecord.h"
+#include "masters/screens/frmEmployeeDetails.h"
+#include "platform/sql/Transaction.h"
+#include "platform/values/Files.h"
+#include "support/FileContent.h"
+#include "support/ScreenTest.h"
+
+#include <QDirIterator>
+
+namespace {
+
+constexpr int browseColumn = 0;
+constexpr int nameColumn = 2;
+constexpr int openColumn = 3;
+
+} // namespace
+
+/// Employee 1, with a photo and three attachments.
+class EmployeeFilesTest : public ScreenTest {
+protected:
+    EmployeeFilesTest()
+    {
+        Add_Firm();
+        Add_Employee({.Name = "Asha", .Age = "30", .Designation = "Clerk"});
+        EmployeeRecord record = Load_Employee(session, 1);
+        for (const char* name : {"a.pdf", "b.doc", "c.jpg"})
+            record.attachments.push_back({.name = name, .file = Source(name)});
+        record.photoPath = Source("face");
+        Save_Employee(session, record, SaveAs::Change);
+    }
+
+    /// A file that holds its own name.
+    QString Source(const QString& name)
+    {
+        Put_Content(folder.filePath(name), name.toUtf8());
+        return folder.filePath(name);
+    }
+
+    QStringList Stored_Files()
+    {
+        QStringList files;
+        for (const char* top : {"Attachments", "Photos"}) {
+            for (QDirIterator it(folder.filePath(top), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+                const QString path = it.next();
+                files << QDir(folder.filePath(top)).relativeFilePath(path) + u'=' + Content_Of(path);
+            }
+        }
+        files.sort();
+        return files;
+    }
+
+    /// Without the first attachment, and with another photo.
+    EmployeeRecord Changed_Record()
+    {
+        EmployeeRecord record = Load_Employee(session, 1);
+        record.employee.Name = "Changed";
+        record.attachments.erase(record.attachments.begin());
+        record.photoPath = Source("new face");
+        return record;
+    }
+
+    void Save(QWidget& form)
+    {
+        prompts.Answer_Yes("Do you want to Save Employee details?");
+        Click(form, "cmdNewSave");
+    }
+
+    const QStringList original{"1.jpg=face", "1/1_1.pdf=a.pdf", "1/1_2.doc=b.doc", "1/1_3.jpg=c.jpg"};
+};
+
+TEST_F(EmployeeFilesTest, ASaveRenumbersTheFilesAndASecondOneKeepsThem)
+{
+    auto& form = Open<frmEmployeeDetails>();
+    Click(form, "cmdEditCancel");
+    Click_Cell(form, "sprAttach", 1, browseColumn);
+    prompts.Choose(Source("Asha's scan.png"));
+    Click_Cell(form, "sprAttach", 2, browseColumn);
+    EXPECT_THAT(Column_Of(form, "sprAttach", nameColumn), ElementsAre("a.pdf", "c.jpg", "Asha's scan", ""));
+    Save(form);
+    Click(form, "cmdEditCancel");
+    Save(form);
+
+    EXPECT_THAT(Column_Of(form, "sprAttach", nameColumn), ElementsAre("a.pdf", "c.jpg", "Ashas scan"));
+    EXPECT_THAT(Stored_Files(),
+                ElementsAre("1.jpg=face", "1/1_1.pdf=a.pdf", "1/1_2.jpg=c.jpg", "1/1_3.png=Asha's scan.png"));
+}
+
+TEST_F(EmployeeFilesTest, AFailureAtAnyStepLeavesRowsAndFilesAsTheyWere)
+{
+    const std::function<void(EmployeeRecord&)> faults[] = {
+        [&](EmployeeRecord& record) { record.attachments.push_back({.file = folder.filePath("gone.pdf")}); },
+        [&](EmployeeRecord& record) { record.attachments.push_back({.file = "../../a.pdf", .isStored = true}); },
+        [&](EmployeeRecord& record) { record.photoPath = folder.filePath("gone.jpg"); },
+        [&](EmployeeRecord&) {
+            // A deferred constraint fails the commit itself, when the files have already been swapped.
+            Db().Execute("PRAGMA foreign_keys = ON");
+            Db().Execute("CREATE TABLE Trap (ID INTEGER PRIMARY KEY, "
+                         "Parent REFERENCES Trap DEFERRABLE INITIALLY DEFERRED)");
+            Db().Execute("CREATE TRIGGER Spring AFTER UPDATE ON Employees "
+                         "BEGIN INSERT INTO Trap VALUES (1, 2); END");
+        },
+    };
+    for (const auto& fault : faults) {
+        EmployeeRecord record = Changed_Record();
+        fault(record);
+        EXPECT_THROW(Save_Employee(session, record, SaveAs::Change), Failure);
+        EXPECT_EQ(Stored_Files(), original);
+        EXPECT_EQ(Load_Employee(session, 1).employee.Name, "Asha");
+        EXPECT_EQ(Load_Attachments(Db(), 1).size(), 3U);
+    }
+}
+
+TEST_F(EmployeeFilesTest, AfterACrashTheRowsDecideWhichFilesStay)
+{
+    const auto crash = [&](bool afterCommit) {
+        const EmployeeRecord record = Changed_Record();
+        const EmployeeFiles files(session, 1);
+        const QString snapshot = folder.filePath("crash");
+        {
+            FileSwap swap(files.Swap_Scope());
+            Transaction transaction(Db());
+            files.SaveFields_Attachments(record.attachments, swap);
+            files.Save_Photo(record.photoPath, swap);
+            swap.Swap_In();
+            if (afterCommit)
+                transaction.Commit();
+            // Out of the reach of the destructor, which a crash would not run.
+            Replace_File(folder.filePath("Attachments"), snapshot + "1");
+            Replace_File(folder.filePath("Photos"), snapshot + "2");
+        }
+        Replace_File(snapshot + "1", folder.filePath("Attachments"));
+        Replace_File(snapshot + "2", folder.filePath("Photos"));
+        return Load_Employee(session, 1).attachments.size();
+    };
+    EXPECT_EQ(crash(false), 3U);
+    EXPECT_EQ(Stored_Files(), original);
+    EXPECT_EQ(crash(true), 2U);
+    EXPECT_THAT(Stored_Files(), ElementsAre("1.jpg=new face", "1/1_1.doc=b.doc", "1/1_2.jpg=c.jpg"));
+}
+
+TEST_F(EmployeeFilesTest, OpensEachFileWithItsProgramOrOffersACopy)
+{
+    const QString stored = folder.filePath("Attachments/1/");
+    auto& form = Open<frmEmployeeDetails>();
+    prompts.Expect("Only 'OPEN' is possible in View mode.");
+    Click_Cell(form, "sprAttach", 0, browseColumn);
+    prompts.Expect("PDF Application File is Missing/not set...");
+    Click_Cell(form, "sprAttach", 0, openColumn);
+    session.general.gsPath_PDF = Source("pdf reader");
+    for (int row = 0; row < 3; ++row)
+        Click_Cell(form, "sprAttach", row, openColumn);
+    EXPECT_THAT(launcher.started, ElementsAre(QStringList{session.general.gsPath_PDF, stored + "1_1.pdf"}));
+    EXPECT_THAT(launcher.opened, ElementsAre(stored + "1_2.doc", stored + "1_3.jpg"));
+    EXPECT_FALSE(QFile::permissions(stored + "1_2.doc") & QFile::WriteOwner);
+
+    Click(form, "cmdEditCancel");
+    prompts.Expect("File path should not be empty.\r\nBrowse any one file.");
+    Click_Cell(form, "sprAttach", 3, openColumn);
+    prompts.Choose(Source("notes.do"));
+    Click_Cell(form, "sprAttach", 3, browseColumn);
+    const auto download = [&](const QString& target) {
+        prompts.Expect("There is no supporting application...");
+        prompts.Choose(target);
+    };
+    download(Source("copy.do"));
+    prompts.Answer_Yes("Data file already exists! overwrite?");
+    Click_Cell(form, "sprAttach", 3, openColumn);
+    EXPECT_EQ(Content_Of(folder.filePath("copy.do")), "notes.do");
+    download(folder.filePath("nowhere/copy.do"));
+    prompts.Expect("Employee Details: Error in Download_Attachment()...");
+    Click_Cell(form, "sprAttach", 3, openColumn);
+}
+
+TEST_F(EmployeeFilesTest, APhotoIsKnownByItsContentAndChangesOnlyWithASave)
+{
+    const QString bitmap = folder.filePath("portrait.gif");
+    QImage picture(30, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(bitmap, "BMP"));
+    auto& form = Open<frmEmployeeDetails>();
+    Click(form, "cmdEditCancel");
+    prompts.Choose(bitmap);
+    Click(form, "cmdBrowse_Personal");
+    prompts.Choose(Source("text.jpg"));
+    prompts.Expect("Employee Details: Error in Browse_Photo()...");
+    Click(form, "cmdBrowse_Personal");
+    Save(form);
+    EXPECT_EQ(Content_Of(folder.filePath("Photos/1.jpg")), Content_Of(bitmap));
+    prompts.Expect_Modal("frmPhotoZoom", [](QWidget& zoom) { Press(zoom, Qt::Key_Escape); });
+    Click(form, "cmdEnlarge_Family");
+    Activate(workspace);
+
+    for (const bool saves : {false, true}) {
+        Click(form, "cmdEditCancel");
+        Click(form, "cmdClear_Personal");
+        saves ? Save(form) : Click(form, "cmdEditCancel");
+        EXPECT_EQ(QFile::exists(folder.filePath("Photos/1.jpg")), !saves);
+        EXPECT_EQ(Load_Employee(session, 1).employee.IsPhoto, !saves);
+    }
+}

@@ -1,0 +1,282 @@
+#include "masters/screens/frmEmployeeDetails.h"
+#include "shell/PickLists.h"
+#include "support/ScreenTest.h"
+
+class EmployeeWindowTest : public ScreenTest {
+protected:
+    EmployeeWindowTest() { Add_Firm("A & B MILLS"); }
+
+    int Add(const QString& name, int serial, QDate left = {})
+    {
+        return Add_Employee({.SlNo = serial, .Name = name, .Age = "30", .Designation = "Clerk", .DOR = left});
+    }
+
+    static void Type_All(QWidget& form, const std::vector<std::pair<const char*, const char*>>& entries)
+    {
+        for (const auto& [name, text] : entries)
+            Type(form, name, text);
+    }
+
+    static void Enter_New(QWidget& form, const char* serial)
+    {
+        Click(form, "cmdNewSave");
+        Type_All(form, {{"txtSlNo", serial},
+                        {"txtName", " Meena "},
+                        {"cboDesignation", "Weaver"},
+                        {"txtESINo", "E1"},
+                        {"txtPFAccNo", "P1"}});
+    }
+
+    void Save(QWidget& form)
+    {
+        prompts.Answer_Yes(question);
+        Click(form, "cmdNewSave");
+    }
+
+    const QString question = "Do you want to Save Employee details?";
+};
+
+TEST_F(EmployeeWindowTest, EntersAFirmsFirstEmployeeWithPayAllowancesAndRegisters)
+{
+    allowanceTable.Insert(Db(), {.ID = 1, .Name = "Attendance", .Type = "Amount", .Value = 50});
+    allowanceTable.Insert(Db(), {.ID = 2, .Name = "Night", .Type = "Percentage", .Value = 5});
+    slabTable.Insert(Db(), {.GrossSalary = 100'000, .DeductionPercentage = 10, .Is_Male = true});
+    auto& form = Open<frmEmployeeDetails>();
+    EXPECT_EQ(Text_Of(form, "lblRecPosition"), "");
+    EXPECT_FALSE(Find(form, "cmdEditCancel").isEnabled());
+
+    Enter_New(form, "7");
+    Click(form, "chkIncomeTaxApplicable");
+    Type_All(form, {{"txtAge", "35"},
+                    {"txtPAN", "PAN1"},
+                    {"txtESIFixedDeductionAmount", "250"},
+                    {"txtBasicPay", "10000"},
+                    {"txtDA_Percentage", "10"},
+                    {"txtHRA_Percentage", "5"},
+                    {"txtCCA", "500"}});
+    EXPECT_EQ(Text_Of(form, "lblDA_Amount"), "1000 ");
+    EXPECT_EQ(Text_Of(form, "lblGrossSalary"), "12000");
+    Click(form, "optActivebankAccountSetNo2");
+    Type(form, "txtBankAccountNo_2", "4711");
+    Click_Cell(form, "sprAllowance", 1, 0);
+    Type_Cell(form, "sprAllowance", 1, 2, "125");
+    Type_Cell(form, "sprFamily", 6, 0, "D'Souza");
+    Type_Cell(form, "sprPFNominee", 1, 4, "2500.50");
+    Type_Cell(form, "sprPensionNomine", 0, 3, "5/2/2005");
+    Type_Cell(form, "sprESINominee_2", 0, 4, "61");
+    Save(form);
+
+    const EmployeeRecord record = Load_Employee(session, 1);
+    const Employee& saved = record.employee;
+    EXPECT_EQ(saved.Name, "Meena");
+    EXPECT_EQ(saved.DOB, QDate(1989, 7, 15));
+    EXPECT_EQ(saved.GrossSalary, 12'000);
+    EXPECT_EQ(saved.IncomeTax, 200);
+    EXPECT_TRUE(saved.IsESIFixedDecutionAmount && !saved.IsPFFixedDecutionAmount && !saved.DOR.isValid());
+    EXPECT_EQ(saved.ActivebankAccountSetNo, 2);
+    EXPECT_EQ(saved.BankAccountNo_2, "4711");
+    EXPECT_EQ(record.family.members[6].Name, "D'Souza");
+    EXPECT_EQ(record.pfNominees.pension.DOB, QDate(2005, 2, 5));
+    EXPECT_EQ(record.esiNominees.section50.Age, 61);
+    EXPECT_EQ(Text_Of(form, "lblRecPosition"), "1/1");
+    EXPECT_THAT(Column_Of(form, "sprAllowance", 1), ElementsAre("Night (%)", "Attendance"));
+    EXPECT_THAT(Column_Of(form, "sprAllowance", 2), ElementsAre("12.00", "50.00"));
+    EXPECT_THAT(Column_Of(form, "sprPFNominee", 4), ElementsAre("", "2500.50", "", "", ""));
+
+    // The next employee inherits the allowances, but none of the people.
+    Enter_New(form, "3");
+    Save(form);
+    const EmployeeRecord next = Load_Employee(session, 2);
+    EXPECT_TRUE(next.allowances.at(0).isAssigned);
+    EXPECT_EQ(next.family.members[6].Name, "");
+    EXPECT_EQ(next.pfNominees.nominees[1].SharedPFAmount, 0);
+    EXPECT_EQ(Text_Of(form, "lblRecPosition"), "2/2");
+}
+
+TEST_F(EmployeeWindowTest, SavingAnUntouchedRecordKeepsEveryColumn)
+{
+    // Every column gets a value of its own, so that a missing or crossed binding shows.
+    Add("Asha", 1);
+    int number = 1;
+    for (const auto& [column, type] : Db().Columns_Of("Employees")) {
+        SqlValue value = ++number;
+        if (type == "TEXT")
+            value = QString("t%1").arg(number);
+        else if (type == "CURRENCY")
+            value = Currency(number);
+        else if (type == "DATE")
+            value = QDate(2020, 1, 1).addDays(number);
+        else if (type == "YESNO")
+            value = true;
+        if (column != "ID" && column != "FirmID")
+            Db().Execute("UPDATE Employees SET " + column + " = ?", {value});
+    }
+    Db().Execute("UPDATE Employees SET Sex = 'Female', Age = '4', MaritalStatus = 'Married', IsPhoto = 0, "
+                 "EmployedType = 'Direct', TurnOver_Allowance_Type = 'Quantity', ActivebankAccountSetNo = 2");
+    const SqlValues before = employeeTable.Values_Of(*employeeTable.First(Db()));
+
+    auto& form = Open<frmEmployeeDetails>();
+    Click(form, "cmdEditCancel");
+    Save(form);
+    const SqlValues after = employeeTable.Values_Of(*employeeTable.First(Db()));
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(after[i] == before[i]) << employeeTable.Columns()[i].name.toStdString();
+}
+
+TEST_F(EmployeeWindowTest, RefusesEachMissingEntryInTurn)
+{
+    Add("Asha", 1);
+    auto& form = Open<frmEmployeeDetails>();
+    Click(form, "cmdNewSave");
+    Type_All(form, {{"txtName", "  "}, {"dtpDOB", ""}, {"dtpDOJ", "10/07/2024"}});
+    Click(form, "chkIncomeTaxApplicable");
+    Click(form, "chkIsTransfered");
+    Click(form, "chkIsResigned");
+    Type(form, "dtpDOR", "16/07/2024");
+    const struct {
+        const char* refusal;
+        const char* control;
+        const char* correction;
+    } steps[] = {
+        {"Serial No. should not be Empty", "txtSlNo", "1"},
+        {"Serial No. already Used", "txtSlNo", "2"},
+        {"Name should not be Empty", "txtName", "Meena"},
+        {"Invalid Age.", "txtAge", "25"},
+        {"Designation should not be Empty", "cboDesignation", "Weaver"},
+        {"Insurance No. should not be empty.", "txtESINo", "E1"},
+        {"PF Account No. should not be empty.", "txtPFAccNo", "P1"},
+        {"PAN No. should not be empty.", "txtPAN", "PAN1"},
+        {"Invalid Resigned/Transfered Date", "dtpDOR", "09/07/2024"},
+        {"Invalid Resigned/Transfered Date", "dtpDOR", "15/07/2024"},
+    };
+    for (const auto& step : steps) {
+        prompts.Expect(step.refusal);
+        Click(form, "cmdNewSave");
+        EXPECT_EQ(Focused(form), step.control);
+        Type(form, step.control, step.correction);
+    }
+    Click(form, "chkPFApplicable");
+    Save(form);
+    const Employee saved = Load_Employee(session, 2).employee;
+    EXPECT_EQ(saved.DOR, QDate(2024, 7, 15));
+    EXPECT_FALSE(saved.IsTransfered);
+    EXPECT_EQ(saved.PFAccountNo, "");
+}
+
+TEST_F(EmployeeWindowTest, AFailedSaveWritesNothingAndKeepsWhatWasTyped)
+{
+    auto& form = Open<frmEmployeeDetails>();
+    Enter_New(form, "1");
+    Fail_On("Employee_ESI_NomineeDetails");
+    prompts.Answer_Yes(question);
+    prompts.Expect("Employee Details: Error in SaveFields_ESINominee()...");
+    Click(form, "cmdNewSave");
+    EXPECT_THAT(employeeTable.Select(Db()), IsEmpty());
+    EXPECT_THAT(familyTable.Select(Db()), IsEmpty());
+    EXPECT_EQ(Text_Of(form, "txtName"), "Meena");
+    prompts.Expect("Save or Cancel the Changes");
+    EXPECT_FALSE(form.close());
+}
+
+TEST_F(EmployeeWindowTest, BrowsesAndSearchesTheChosenStatusBySerialNumber)
+{
+    Add("Chitra", 30);
+    Add("Asha", 10);
+    Add("Gone", 40, {2024, 5, 1});
+    Add("Babu", 20);
+    session.gsEmployeeStatus = workingStatus;
+    auto& form = Open<frmEmployeeDetails>();
+    const auto shown = [&] { return Text_Of(form, "txtName") + u' ' + Text_Of(form, "lblRecPosition"); };
+    EXPECT_EQ(shown(), "Chitra 3/3");
+    prompts.Expect("Last Employee Record");
+    Click(form, "cmdNext");
+    Click(form, "cmdPrevious");
+    EXPECT_EQ(shown(), "Babu 2/3");
+    Click(form, "cmdPrevious");
+    prompts.Expect("First Employee Record");
+    Click(form, "cmdPrevious");
+
+    for (const auto& [prefix, expected] : {std::pair("Gone", "Asha 1/3"), std::pair("Ba", "Babu 2/3")}) {
+        prompts.Expect_Modal("frmList", [prefix = prefix](QWidget& list) {
+            Type(list, "txtName", prefix);
+            Click_Cell(list, "lvwWorkers", 0, 1);
+            Click(list, "cmdSelect");
+        });
+        Click(form, "cmdSearch");
+        EXPECT_EQ(shown(), expected);
+    }
+
+    Db().Execute("DELETE FROM Employees WHERE Name = 'Chitra'");
+    prompts.Expect("Employee Details: Error in FillFields_Main()...");
+    Click(form, "cmdLast");
+    EXPECT_EQ(shown(), " 3/3");
+    EXPECT_FALSE(Find(form, "cmdEditCancel").isEnabled());
+}
+
+TEST_F(EmployeeWindowTest, DeletesAnEmployeeWhomNothingElseRefersTo)
+{
+    const int used = Add("Asha", 1);
+    familyTable.Insert(Db(), EmployeeFamily{.EmployeeID = Add("Babu", 2)});
+    Db().Execute("INSERT INTO AdvanceDetails (ID, EmployeeID) VALUES (1, ?)", {used});
+    auto& form = Open<frmEmployeeDetails>();
+    prompts.Answer_Yes("Do you want Delete Employee details?");
+    Click(form, "cmdDelete");
+    EXPECT_THAT(familyTable.Select(Db()), IsEmpty());
+    EXPECT_EQ(Text_Of(form, "txtName"), "Asha");
+    prompts.Expect("Employee Details is used in AdvanceDetails.");
+    Click(form, "cmdDelete");
+    EXPECT_EQ(employeeTable.Select(Db()).size(), 1U);
+}
+
+TEST_F(EmployeeWindowTest, EnterLeadsThroughEveryPageToSave)
+{
+    auto& form = Open<frmEmployeeDetails>();
+    Click(form, "cmdNewSave");
+    QStringList stops;
+    for (int presses = 0; presses < 150 && Focused(form) != "cmdNewSave"; ++presses) {
+        EXPECT_TRUE(form.focusWidget()->isVisible()) << Focused(form).toStdString();
+        if (!stops.endsWith(Focused(form)))
+            stops << Focused(form);
+        Press(form, Qt::Key_Return);
+    }
+    EXPECT_EQ(Focused(form), "cmdNewSave");
+    EXPECT_EQ(Find<QTabWidget>(form, "SSTab1").currentIndex(), 0);
+    for (const char* run :
+         {"txtSlNo txtOrderingNo txtName", "cboDepartment cboDesignation txtNatureofWork", "txtESINo txtPFAccNo",
+          "chkIncomeTaxApplicable txtAadhaarNo txtBasicPay", "txtSpecialAllowance txtIncomeTax",
+          "sprAllowance chkIsResigned chkIsTransfered txtReasonforResignation sprFamily sprPFNominee "
+          "sprPensionNomine sprESINominee sprESINominee_2 sprAttach"})
+        EXPECT_THAT(stops.join(u' ').toStdString(), testing::HasSubstr(run));
+}
+
+TEST_F(EmployeeWindowTest, ClientsHaveTheirOwnBoxesAndSerialNumbers)
+{
+    Add("Asha", 41);
+    const struct {
+        const char* client;
+        bool hasFood;
+        bool hasTurnOver;
+        const char* serial;
+    } cases[] = {{"q.t.lareno", true, false, ""}, {"HALVERIN", false, true, ""}, {"Corvellan", false, false, "42"}};
+    for (const auto& c : cases) {
+        session.gsClientName = c.client;
+        auto& form = Open<frmEmployeeDetails>();
+        Click(form, "cmdNewSave");
+        EXPECT_EQ(Text_Of(form, "txtSlNo"), c.serial);
+        EXPECT_EQ(Find(form, "txtFood_Allowance").isHidden(), !c.hasFood);
+        EXPECT_EQ(Find(form, "cboTurnOver_Allowance_Type").isHidden(), !c.hasTurnOver);
+        form.Close_Now();
+        Settle();
+    }
+}
+
+TEST_F(EmployeeWindowTest, StatusClosesTheWindowBeforeItAsksForANewOne)
+{
+    QString command;
+    QObject::connect(&workspace, &Workspace::Command_Requested, [&](const QString& name) {
+        EXPECT_THAT(workspace.Forms(), IsEmpty());
+        command = name;
+    });
+    Click(Open<frmEmployeeDetails>(), "cmdStatus");
+    EXPECT_EQ(command, "mnuEmployeeDetails");
+}
