@@ -17,7 +17,8 @@ bool Is_Bare_Name(const QString& name)
 } // namespace
 
 EmployeeFiles::EmployeeFiles(Session& session, int employeeID)
-    : session(session), employeeID(employeeID),
+    : session(session),
+      employeeID(employeeID),
       folder(session.gsAttachmentsPath + u'/' + QString::number(employeeID))
 {
 }
@@ -95,7 +96,8 @@ void EmployeeFiles::Save_Photo(const QString& source, FileSwap& swap) const
 std::vector<AttachedFile> Load_Attachments(Database& db, int employeeID)
 {
     std::vector<AttachedFile> attachments;
-    for (const Attachment& row : attachmentTable.Select(db, "WHERE EmployeeID = ? ORDER BY rowid", {employeeID}))
+    for (const Attachment& row :
+         attachmentTable.Select(db, "WHERE EmployeeID = ? ORDER BY rowid", {employeeID}))
         attachments.push_back({row.RefName, row.FileName, true, row.IsMarked});
     return attachments;
 }

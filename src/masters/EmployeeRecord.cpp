@@ -30,7 +30,8 @@ Register Load_Register(Database& db, const Table<Register>& table, int employeeI
 }
 
 template <class Register>
-void Save_Register(Database& db, const char* routine, const Table<Register>& table, Register row, int employeeID)
+void Save_Register(Database& db, const char* routine, const Table<Register>& table, Register row,
+                   int employeeID)
 {
     row.EmployeeID = employeeID;
     In_Routine(label, routine, [&] {
@@ -64,8 +65,8 @@ void SaveFields_Allowances(Database& db, const std::vector<AllowanceChoice>& cho
 
 std::vector<int> Load_Employee_IDs(Database& db, int firmID, const QString& status)
 {
-    return db.Values<int>("SELECT ID FROM Employees WHERE FirmID = ?" + Get_Status_Filter(status) + " ORDER BY SlNo",
-                          {firmID});
+    return db.Values<int>(
+        "SELECT ID FROM Employees WHERE FirmID = ?" + Get_Status_Filter(status) + " ORDER BY SlNo", {firmID});
 }
 
 EmployeeRecord Load_Employee(Session& session, int employeeID)
@@ -83,7 +84,8 @@ EmployeeRecord Load_Employee(Session& session, int employeeID)
         .family = Load_Register(db, familyTable, employeeID),
         .pfNominees = Load_Register(db, pfNomineeTable, employeeID),
         .esiNominees = Load_Register(db, esiNomineeTable, employeeID),
-        .attachments = In_Routine(label, "FillFileds_Attachments", [&] { return Load_Attachments(db, employeeID); }),
+        .attachments =
+            In_Routine(label, "FillFileds_Attachments", [&] { return Load_Attachments(db, employeeID); }),
         .photoPath = QFileInfo(photoPath).isFile() ? photoPath : QString(),
     };
 }
@@ -113,7 +115,8 @@ Employee New_Employee(Session& session, int firmID)
     const bool proposes = session.Current_Client().Proposes_Serial_Numbers();
     return {
         .ID = New_ID(db, "ID", "Employees"),
-        .SlNo = proposes ? Get_Name_Or_Value<int>(db, "MAX(SlNo)", "Employees", "FirmID = ?", {firmID}) + 1 : 0,
+        .SlNo =
+            proposes ? Get_Name_Or_Value<int>(db, "MAX(SlNo)", "Employees", "FirmID = ?", {firmID}) + 1 : 0,
         .Sex = "Male",
         .DOB = session.clock.Today(),
         .DOJ = session.clock.Today(),
@@ -145,11 +148,13 @@ void Save_Employee(Session& session, EmployeeRecord record, SaveAs saveAs)
     FileSwap swap(files.Swap_Scope());
     Transaction transaction(db);
     In_Routine(label, "SaveFields_Main", [&] { SaveFields_Main(db, employee, saveAs); });
-    In_Routine(label, "SaveFields_Allowances", [&] { SaveFields_Allowances(db, record.allowances, employee.ID); });
+    In_Routine(label, "SaveFields_Allowances",
+               [&] { SaveFields_Allowances(db, record.allowances, employee.ID); });
     Save_Register(db, "SaveFields_Family", familyTable, record.family, employee.ID);
     Save_Register(db, "SaveFields_PFNominee", pfNomineeTable, record.pfNominees, employee.ID);
     Save_Register(db, "SaveFields_ESINominee", esiNomineeTable, record.esiNominees, employee.ID);
-    In_Routine(label, "SaveFields_Attachments", [&] { files.SaveFields_Attachments(record.attachments, swap); });
+    In_Routine(label, "SaveFields_Attachments",
+               [&] { files.SaveFields_Attachments(record.attachments, swap); });
     In_Routine(label, "Save_Photo", [&] { files.Save_Photo(record.photoPath, swap); });
     swap.Swap_In();
     transaction.Commit();

@@ -35,7 +35,8 @@ std::optional<Currency> Propose_Tax(const Employee& employee, Currency grossSala
         return std::nullopt;
     const Currency taxable = Round_Half_Away(annual - slab->GrossSalary, 2);
     // To the paisa first and then to the rupee: 12.495 becomes 13.
-    return Round_Half_Away(Round_Half_Away(taxable.To_Double() * slab->DeductionPercentage / 100 / taxedMonths, 2));
+    return Round_Half_Away(
+        Round_Half_Away(taxable.To_Double() * slab->DeductionPercentage / 100 / taxedMonths, 2));
 }
 
 } // namespace

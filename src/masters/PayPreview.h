@@ -12,4 +12,5 @@ struct PayPreview {
 };
 
 /// `slabs` as Load_Slabs orders them.
-[[nodiscard]] PayPreview Calculation_GrossSalary(const Employee& employee, std::span<const IncomeTaxSlab> slabs);
+[[nodiscard]] PayPreview Calculation_GrossSalary(const Employee& employee,
+                                                 std::span<const IncomeTaxSlab> slabs);

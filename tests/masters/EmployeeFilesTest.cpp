@@ -40,7 +40,8 @@ protected:
     {
         QStringList files;
         for (const char* top : {"Attachments", "Photos"}) {
-            for (QDirIterator it(folder.filePath(top), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            for (QDirIterator it(folder.filePath(top), QDir::Files, QDirIterator::Subdirectories);
+                 it.hasNext();) {
                 const QString path = it.next();
                 files << QDir(folder.filePath(top)).relativeFilePath(path) + u'=' + Content_Of(path);
             }
@@ -89,7 +90,9 @@ TEST_F(EmployeeFilesTest, AFailureAtAnyStepLeavesRowsAndFilesAsTheyWere)
 {
     const std::function<void(EmployeeRecord&)> faults[] = {
         [&](EmployeeRecord& record) { record.attachments.push_back({.file = folder.filePath("gone.pdf")}); },
-        [&](EmployeeRecord& record) { record.attachments.push_back({.file = "../../a.pdf", .isStored = true}); },
+        [&](EmployeeRecord& record) {
+            record.attachments.push_back({.file = "../../a.pdf", .isStored = true});
+        },
         [&](EmployeeRecord& record) { record.photoPath = folder.filePath("gone.jpg"); },
         [&](EmployeeRecord&) {
             // A deferred constraint fails the commit itself, when the files have already been swapped.

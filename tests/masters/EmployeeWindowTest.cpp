@@ -242,8 +242,9 @@ TEST_F(EmployeeWindowTest, EnterLeadsThroughEveryPageToSave)
     EXPECT_EQ(Focused(form), "cmdNewSave");
     EXPECT_EQ(Find<QTabWidget>(form, "SSTab1").currentIndex(), 0);
     for (const char* run :
-         {"txtSlNo txtOrderingNo txtName", "cboDepartment cboDesignation txtNatureofWork", "txtESINo txtPFAccNo",
-          "chkIncomeTaxApplicable txtAadhaarNo txtBasicPay", "txtSpecialAllowance txtIncomeTax",
+         {"txtSlNo txtOrderingNo txtName", "cboDepartment cboDesignation txtNatureofWork",
+          "txtESINo txtPFAccNo", "chkIncomeTaxApplicable txtAadhaarNo txtBasicPay",
+          "txtSpecialAllowance txtIncomeTax",
           "sprAllowance chkIsResigned chkIsTransfered txtReasonforResignation sprFamily sprPFNominee "
           "sprPensionNomine sprESINominee sprESINominee_2 sprAttach"})
         EXPECT_THAT(stops.join(u' ').toStdString(), testing::HasSubstr(run));
@@ -257,7 +258,8 @@ TEST_F(EmployeeWindowTest, ClientsHaveTheirOwnBoxesAndSerialNumbers)
         bool hasFood;
         bool hasTurnOver;
         const char* serial;
-    } cases[] = {{"q.t.lareno", true, false, ""}, {"HALVERIN", false, true, ""}, {"Corvellan", false, false, "42"}};
+    } cases[] = {
+        {"q.t.lareno", true, false, ""}, {"HALVERIN", false, true, ""}, {"Corvellan", false, false, "42"}};
     for (const auto& c : cases) {
         session.gsClientName = c.client;
         auto& form = Open<frmEmployeeDetails>();

@@ -1,5 +1,5 @@
-#include "masters/EmployeeRecord.h"
 #include "masters/PayPreview.h"
+#include "masters/EmployeeRecord.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +31,13 @@ TEST(PayPreviewTest, ProposesTheTaxOfTheHighestSlabOfTheGroup)
         bool isSenior;
         std::optional<Currency> tax;
     } cases[] = {
-        {12'000, "Male", false, 200},       {12'000, "female", false, {}},    {15'000, "Female", false, 0},
-        {16'000, "Male", false, 200},       {16'000, "Female", true, {}},     {21'000, "Male", true, 50},
-        {10'124.95_rs, "Male", false, 13},  {9'999, "Male", false, {}},
+        {12'000, "Male", false, 200},      {12'000, "female", false, {}}, {15'000, "Female", false, 0},
+        {16'000, "Male", false, 200},      {16'000, "Female", true, {}},  {21'000, "Male", true, 50},
+        {10'124.95_rs, "Male", false, 13}, {9'999, "Male", false, {}},
     };
     for (const auto& c : cases) {
-        Employee employee{.Sex = c.sex, .CCA = c.salary, .IncomeTaxApplicable = true, .IsSeniorCitizen = c.isSenior};
+        Employee employee{
+            .Sex = c.sex, .CCA = c.salary, .IncomeTaxApplicable = true, .IsSeniorCitizen = c.isSenior};
         EXPECT_EQ(Calculation_GrossSalary(employee, slabs).IncomeTax, c.tax) << c.salary.Rupees() << c.sex;
         employee.IncomeTaxApplicable = false;
         EXPECT_FALSE(Calculation_GrossSalary(employee, slabs).IncomeTax);

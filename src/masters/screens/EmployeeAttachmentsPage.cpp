@@ -17,19 +17,19 @@ enum AttachmentColumn { BrowseColumn, MarkColumn, NameColumn, OpenColumn };
 Grid<AttachedFile>* Setup_Attachment_Grid()
 {
     // In the order of FileKind.
-    const std::array kindIcons{Icon("file-document"), Icon("file-workbook"), Icon("file-presentation"),
-                               Icon("file-picture"),  Icon("file-web"),      Icon("file-pdf"),
+    const std::array kindIcons{Icon("file-document"),  Icon("file-workbook"), Icon("file-presentation"),
+                               Icon("file-picture"),   Icon("file-web"),      Icon("file-pdf"),
                                Icon("file-pagemaker"), Icon("file-unknown")};
     using C = GridColumn<AttachedFile>;
     const std::vector columns{
         C::Button("Br/Cr", 500)
-            .Styled([browse = Icon("file-browse"), clear = Icon("file-clear")](const AttachedFile& row, CellStyle& style) {
+            .Styled([browse = Icon("file-browse"), clear = Icon("file-clear")](const AttachedFile& row,
+                                                                               CellStyle& style) {
                 style.icon = row.file.isEmpty() ? browse : clear;
             }),
         C::Check("M", 300, &AttachedFile::isMarked).Editable(),
-        C::Text("File Name", 4000, &AttachedFile::name, 50).Styled([](const AttachedFile& row, CellStyle& style) {
-            style.editable = !row.isStored;
-        }),
+        C::Text("File Name", 4000, &AttachedFile::name, 50)
+            .Styled([](const AttachedFile& row, CellStyle& style) { style.editable = !row.isStored; }),
         C::Button("Open", 500).Styled([kindIcons](const AttachedFile& row, CellStyle& style) {
             if (!row.file.isEmpty())
                 style.icon = kindIcons[static_cast<std::size_t>(Get_File_Kind(row.file))];
@@ -55,7 +55,8 @@ bool Show_Picture(Session& session, const QString& path)
 bool Start_Viewer(Session& session, FileKind kind, const QString& path)
 {
     const auto start = [&](const QString& program, const char* label) {
-        return !Is_Application_File_Exists(session.prompts, program, label) || session.launcher.Start(program, {path});
+        return !Is_Application_File_Exists(session.prompts, program, label) ||
+               session.launcher.Start(program, {path});
     };
     switch (kind) {
     case FileKind::PDF:
@@ -101,13 +102,17 @@ void EmployeeAttachmentsPage::Press_Button(int row, int column)
 
 void EmployeeAttachmentsPage::Browse_Attachment(int row)
 {
-    const QString chosen = session.prompts.Choose_File_To_Open(
-        {.title = "Open File", .filter = Load_File_Filters(), .folder = session.general.gsPath_Default_Browse});
+    const QString chosen =
+        session.prompts.Choose_File_To_Open({.title = "Open File",
+                                             .filter = Load_File_Filters(),
+                                             .folder = session.general.gsPath_Default_Browse});
     if (chosen.isEmpty())
         return;
     const QFileInfo file(chosen);
-    const QString name = file.suffix().isEmpty() ? file.fileName() : file.fileName().remove(u'.' + file.suffix());
-    sprAttach->Set_Row(row, {.name = name, .file = file.absoluteFilePath(), .isMarked = sprAttach->At(row).isMarked});
+    const QString name =
+        file.suffix().isEmpty() ? file.fileName() : file.fileName().remove(u'.' + file.suffix());
+    sprAttach->Set_Row(
+        row, {.name = name, .file = file.absoluteFilePath(), .isMarked = sprAttach->At(row).isMarked});
     if (row == sprAttach->Row_Count() - 1)
         Add_Row_Attach();
 }
@@ -131,7 +136,8 @@ void EmployeeAttachmentsPage::Open_Attachment(AttachedFile attachment)
 
     // Our own copy opens read-only in the view state. The user's original is never touched.
     if (attachment.isStored && !QFileInfo(path).isSymLink()) {
-        const QFile::Permissions writing = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+        const QFile::Permissions writing =
+            QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
         const QFile::Permissions now = QFile::permissions(path);
         QFile::setPermissions(path, state.Is_Editing() ? now | QFile::WriteOwner : now & ~writing);
     }
@@ -139,7 +145,8 @@ void EmployeeAttachmentsPage::Open_Attachment(AttachedFile attachment)
     const FileKind kind = Get_File_Kind(path);
     if (kind == FileKind::Unknown) {
         prompts.Inform("There is no supporting application.\r\nSo Download the file and open yourself.\r\n"
-                       "File Extension: " + QFileInfo(path).suffix().toLower());
+                       "File Extension: " +
+                       QFileInfo(path).suffix().toLower());
         In_Routine(label, "Download_Attachment", [&] { Download_Attachment(path, attachment.name); });
     } else if (!Start_Viewer(session, kind, path)) {
         prompts.Error("Error while File Opening\rError 0 : The program for this file could not be started.");

@@ -27,7 +27,8 @@ EmployeeJobBox::EmployeeJobBox(const Clock& clock, EditState& state) : clock(clo
     const Row switches{
         Column{chkIsSeniorCitizen,
                Check("chkIsShowinWagesRegister", "Show in Wages Register", &E::IsShowinWagesRegister)},
-        Column{Check("chkIsProfessionalTaxApplicable", "Professional Tax Applicable", &E::IsProfessionalTaxApplicable),
+        Column{Check("chkIsProfessionalTaxApplicable", "Professional Tax Applicable",
+                     &E::IsProfessionalTaxApplicable),
                Check("chkIsDeduct_EmployerPFContribution", "Deduct Employer PF Contribution in the Salary",
                      &E::IsDeduct_EmployerPFContribution)},
     };
@@ -40,7 +41,8 @@ EmployeeJobBox::EmployeeJobBox(const Clock& clock, EditState& state) : clock(clo
     const Column leaving{Row{chkIsResigned, chkIsTransfered, Stretch{}, Form{{"R/T Date:", dtpDOR}}},
                          Form{{"Reason for Resignation:", txtReasonforResignation}}};
     setObjectName("fraPay");
-    Frame{this, Column{Frame{fraEmployment, Column{post, switches, schemes}}, Frame{fraLeaving, leaving}, Stretch{}}};
+    Frame{this, Column{Frame{fraEmployment, Column{post, switches, schemes}}, Frame{fraLeaving, leaving},
+                       Stretch{}}};
     state.Enable_While_Editing({this});
     Bind_Controls();
 

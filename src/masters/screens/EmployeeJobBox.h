@@ -50,7 +50,10 @@ private:
     QCheckBox* Check(const char* name, const char* caption, bool Employee::*member);
     void Bind_Controls();
     void Enable_Boxes();
-    [[nodiscard]] bool Is_Leaving() const { return chkIsResigned->isChecked() || chkIsTransfered->isChecked(); }
+    [[nodiscard]] bool Is_Leaving() const
+    {
+        return chkIsResigned->isChecked() || chkIsTransfered->isChecked();
+    }
 
     static constexpr NumberFormat fixedAmount{.decimals = 0, .maximum = 5000};
 

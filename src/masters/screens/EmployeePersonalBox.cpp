@@ -51,8 +51,8 @@ EmployeePersonalBox::EmployeePersonalBox(const Clock& clock, EditState& state)
                         {"Address:", txtCPAddress},
                         {"Place:", Text("txtCPPlace", &E::CPPLace)},
                         {"Phone No.:", Text("txtCPPhone", &E::CPPhone)}}};
-    Frame{this, Column{Frame{fraEntry, Column{identity, addresses, whereabouts}}, Group{fraContactPerson, contact},
-                       Stretch{}}};
+    Frame{this, Column{Frame{fraEntry, Column{identity, addresses, whereabouts}},
+                       Group{fraContactPerson, contact}, Stretch{}}};
     state.Enable_While_Editing({fraEntry, fraContactPerson});
 
     bindings.Bind(txtSlNo, &E::SlNo);

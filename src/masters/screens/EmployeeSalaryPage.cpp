@@ -14,7 +14,9 @@ Grid<AllowanceChoice>* Setup_Allowance_Grid()
     const std::vector columns{
         C::Check(" ", 230, &AllowanceChoice::isAssigned).Editable(),
         C::Text("Allowance", 2000,
-                [](const AllowanceChoice& row) -> QString { return row.isPercentage ? row.name + " (%)" : row.name; }),
+                [](const AllowanceChoice& row) -> QString {
+                    return row.isPercentage ? row.name + " (%)" : row.name;
+                }),
         C::Number("Value", 1200, &AllowanceChoice::value, allowance)
             .Editable()
             .Styled([](const AllowanceChoice& row, CellStyle& style) {
@@ -50,7 +52,8 @@ EmployeeSalaryPage::EmployeeSalaryPage(const Client& client, EditState& state)
       txtIncomeTax(Amount("txtIncomeTax", &Employee::IncomeTax))
 {
     using E = Employee;
-    auto* chkIsDontShowInBankStatement = Named<QCheckBox>("chkIsDontShowInBankStatement", "Dont Show in Bank Statement");
+    auto* chkIsDontShowInBankStatement =
+        Named<QCheckBox>("chkIsDontShowInBankStatement", "Dont Show in Bank Statement");
     bindings.Bind(chkIsDontShowInBankStatement, &E::IsDontShowInBankStatement);
     lblGrossSalary->setFont(Bold_Font());
 
@@ -61,8 +64,8 @@ EmployeeSalaryPage::EmployeeSalaryPage(const Client& client, EditState& state)
                      {&E::BankAccountHolderName_2, &E::BankAccountNo_2, &E::BankName_2, &E::BankIFSCCode_2}),
     };
     auto* fraSalary = Named<QWidget>("fraSalary");
-    const Column entries{Expand{Row{Group{"EARNINGS", Earnings()}, Group{"DEDUCTIONS", Deductions()}}}, accounts,
-                         chkIsDontShowInBankStatement};
+    const Column entries{Expand{Row{Group{"EARNINGS", Earnings()}, Group{"DEDUCTIONS", Deductions()}}},
+                         accounts, chkIsDontShowInBankStatement};
     Row{Expand{Frame{fraSalary, entries}}, Captioned{"Allowance", sprAllowance}}.Attach_To(this);
     state.Enable_While_Editing({fraSalary, sprAllowance});
     optActivebankAccountSetNo1->setChecked(true);
@@ -89,8 +92,8 @@ LayoutItem EmployeeSalaryPage::Earnings()
         {"Basic Pay:", Earning(Amount("txtBasicPay", &E::BasicPay, {.decimals = 0}))},
         {"D.A.:", Row{Earning(Amount("txtDA_Percentage", &E::DA_Percentage, percentage)), "%", Stretch{},
                       "D.A. Amount", lblDA_Amount}},
-        {"H.R.A. (on Basic Pay):", Row{Earning(Amount("txtHRA_Percentage", &E::HRA_Percentage, percentage)), "%",
-                                       Stretch{}, "HRA Amount", lblHRA_Amount}},
+        {"H.R.A. (on Basic Pay):", Row{Earning(Amount("txtHRA_Percentage", &E::HRA_Percentage, percentage)),
+                                       "%", Stretch{}, "HRA Amount", lblHRA_Amount}},
         {"CCA:", Earning(Amount("txtCCA", &E::CCA, allowance))},
         {"Special Allowance:", Earning(Amount("txtSpecialAllowance", &E::SpecialAllowance, allowance))},
         {lblTravelling_Allowance, Earning(txtTravelling_Allowance)},
@@ -113,7 +116,8 @@ LayoutItem EmployeeSalaryPage::Deductions()
         {"LIC:", Amount("txtLIC", &E::LIC)},
         {"LIC Account No.s:", txtLIC_AccountNos},
         {lblInsurance_Amount, txtInsurance_Amount},
-        {"Leave Days/Year:", Amount("txtLeaveDaysPerYear", &E::LeaveDaysPerYear, {.decimals = 0, .maximum = 365})},
+        {"Leave Days/Year:",
+         Amount("txtLeaveDaysPerYear", &E::LeaveDaysPerYear, {.decimals = 0, .maximum = 365})},
     };
     return Column{form, Stretch{}};
 }
@@ -146,7 +150,8 @@ void EmployeeSalaryPage::Show_Pay(const Employee& employee)
     lblGrossSalary->Set_Value(employee.GrossSalary);
     cboTurnOver_Allowance_Type->setCurrentIndex(
         std::max(0, cboTurnOver_Allowance_Type->Find_List_Item(employee.TurnOver_Allowance_Type)));
-    (employee.ActivebankAccountSetNo > 1 ? optActivebankAccountSetNo2 : optActivebankAccountSetNo1)->setChecked(true);
+    (employee.ActivebankAccountSetNo > 1 ? optActivebankAccountSetNo2 : optActivebankAccountSetNo1)
+        ->setChecked(true);
 }
 
 void EmployeeSalaryPage::FillFields(const EmployeeRecord& record)
@@ -182,8 +187,9 @@ void EmployeeSalaryPage::Read_Into(EmployeeRecord& record) const
     employee.DA = pay.DA.value_or(0);
     employee.HRA = pay.HRA.value_or(0);
     employee.GrossSalary = pay.GrossSalary;
-    employee.TurnOver_Allowance_Type =
-        cboTurnOver_Allowance_Type->currentIndex() > 0 ? cboTurnOver_Allowance_Type->currentText() : QString();
+    employee.TurnOver_Allowance_Type = cboTurnOver_Allowance_Type->currentIndex() > 0
+                                           ? cboTurnOver_Allowance_Type->currentText()
+                                           : QString();
     employee.ActivebankAccountSetNo = optActivebankAccountSetNo2->isChecked() ? 2 : 1;
     record.allowances = sprAllowance->Rows();
 }

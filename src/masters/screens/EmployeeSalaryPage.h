@@ -51,12 +51,15 @@ private:
     QLabel* const lblTravelling_Allowance = Named<QLabel>("lblTravelling_Allowance", "Travelling Allowance:");
     QLabel* const lblFood_Allowance = Named<QLabel>("lblFood_Allowance", "Food Allowance:");
     QLabel* const lblInsurance_Amount = Named<QLabel>("lblInsurance_Amount", "Insurance:");
-    QLabel* const lblTurnOver_Allowance_Type = Named<QLabel>("lblTurnOver_Allowance_Type", "TurnOver Allowance Type");
+    QLabel* const lblTurnOver_Allowance_Type =
+        Named<QLabel>("lblTurnOver_Allowance_Type", "TurnOver Allowance Type");
     AmountLabel* const lblDA_Amount = new AmountLabel("lblDA_Amount");
     AmountLabel* const lblHRA_Amount = new AmountLabel("lblHRA_Amount");
     AmountLabel* const lblGrossSalary = new AmountLabel("lblGrossSalary");
     ComboBox* const cboTurnOver_Allowance_Type =
         new ComboBox("cboTurnOver_Allowance_Type", {"[None]", "Amount", "Quantity"});
-    QRadioButton* const optActivebankAccountSetNo1 = Named<QRadioButton>("optActivebankAccountSetNo1", "Bank Account-1");
-    QRadioButton* const optActivebankAccountSetNo2 = Named<QRadioButton>("optActivebankAccountSetNo2", "Bank Account-2");
+    QRadioButton* const optActivebankAccountSetNo1 =
+        Named<QRadioButton>("optActivebankAccountSetNo1", "Bank Account-1");
+    QRadioButton* const optActivebankAccountSetNo2 =
+        Named<QRadioButton>("optActivebankAccountSetNo2", "Bank Account-2");
 };

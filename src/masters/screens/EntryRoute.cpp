@@ -9,7 +9,8 @@ void EntryRoute::Append(const std::vector<QWidget*>& parts)
     for (const QWidget* part : parts) {
         for (QWidget* control : part->findChildren<QWidget*>()) {
             // Neither the inner pieces of a control nor its pop-up list are stops of their own.
-            if ((control->focusPolicy() & Qt::TabFocus) && !control->focusProxy() && part->isAncestorOf(control))
+            if ((control->focusPolicy() & Qt::TabFocus) && !control->focusProxy() &&
+                part->isAncestorOf(control))
                 controls.push_back(control);
         }
     }

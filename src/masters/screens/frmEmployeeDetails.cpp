@@ -14,8 +14,10 @@
 #include "shell/screens/frmList.h"
 
 frmEmployeeDetails::frmEmployeeDetails(Session& session)
-    : Screen(session, "Employee Details", "Employee Details"), firmID(session.glFirmID),
-      personal(new EmployeePersonalBox(session.clock, state)), job(new EmployeeJobBox(session.clock, state)),
+    : Screen(session, "Employee Details", "Employee Details"),
+      firmID(session.glFirmID),
+      personal(new EmployeePersonalBox(session.clock, state)),
+      job(new EmployeeJobBox(session.clock, state)),
       salary(new EmployeeSalaryPage(session.Current_Client(), state)),
       attachments(new EmployeeAttachmentsPage(session, state))
 {
@@ -39,12 +41,13 @@ void frmEmployeeDetails::Setup_Controls()
     SSTab1->addTab(pfNominees, "PF Nomination");
     SSTab1->addTab(esiNominees, "ESI Nomination");
     SSTab1->addTab(attachments, "Attachments");
-    Column{SSTab1, Row{browser, cmdSearch, Stretch{}, cmdNewSave, cmdEditCancel, cmdDelete, cmdPrint, cmdStatus, cmdClose}}
+    Column{SSTab1, Row{browser, cmdSearch, Stretch{}, cmdNewSave, cmdEditCancel, cmdDelete, cmdPrint,
+                       cmdStatus, cmdClose}}
         .Attach_To(this);
 
     // The photo's buttons come before the start, or Enter would press them on its way.
-    route.Append({photo, personal, job->fraEmployment, salary, job->fraLeaving, family, pfNominees, esiNominees,
-                  attachments});
+    route.Append({photo, personal, job->fraEmployment, salary, job->fraLeaving, family, pfNominees,
+                  esiNominees, attachments});
 
     browser->cmdFirst->setToolTip("First Bill");
     browser->cmdPrevious->setToolTip("Previous Bill");
@@ -109,7 +112,8 @@ bool frmEmployeeDetails::eventFilter(QObject* watched, QEvent* event)
         SSTab1->setCurrentIndex(0);
 
     const bool leavesAllowances = watched == salary->sprAllowance && state.Is_Editing() &&
-                                  event->type() == QEvent::KeyPress && Is_Enter(static_cast<QKeyEvent*>(event));
+                                  event->type() == QEvent::KeyPress &&
+                                  Is_Enter(static_cast<QKeyEvent*>(event));
     if (leavesAllowances)
         route.Focus(job->Leaving_Control());
     return leavesAllowances;
@@ -250,7 +254,8 @@ bool frmEmployeeDetails::Is_Record_Used()
 {
     const std::optional<QString> table = Find_Employee_Use(session.Working_Database(), employeeID);
     if (table)
-        prompts.Error("Employee Details is used in " + (Is_Same_Text(*table, "Alert Settings") ? QString() : *table) + u'.');
+        prompts.Error("Employee Details is used in " +
+                      (Is_Same_Text(*table, "Alert Settings") ? QString() : *table) + u'.');
     return table.has_value();
 }
 
@@ -265,7 +270,7 @@ void frmEmployeeDetails::Delete()
 
 void frmEmployeeDetails::Print()
 {
-    //PRINT
+    // PRINT
 }
 
 void frmEmployeeDetails::Choose_Status()
