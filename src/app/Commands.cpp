@@ -39,6 +39,7 @@
 #include "commission/screens/frmSettings_TurnOver_Commission.h"
 
 // Activity log
+#include "printing/screens/ShowReport.h"
 
 // Administration
 #include "database/screens/BackupRestore.h"
@@ -108,6 +109,10 @@ Commands Make_Commands()
         {"mnuSettings_TurnOver_Commission", Child<frmSettings_TurnOver_Commission>},
 
         // Activity log
+        {"mnuViewLog",
+         [](Session& session) {
+             Show_Report(session, {"ActivityLog.Rpt", "ActivityLog", "Activity Log"});
+         }},
 
         // Administration
         {"mnuUserProfile", Child<frmUserProfile>},

@@ -2,6 +2,8 @@
 
 #include "app/Commands.h"
 #include "platform/values/Files.h"
+#include "printing/OpenReport.h"
+#include "printing/screens/frmReport.h"
 #include "shell/WorkingFirm.h"
 #include "shell/screens/frmAbout.h"
 #include "shell/screens/frmEmployeesStatus.h"
@@ -54,8 +56,22 @@ void Gallery::Photograph(QWidget& window) const
     }
 }
 
+void Gallery::Print(const ReportRequest& request) const
+{
+    if (Wants(request.templateName))
+        Print(*Open_Report(session, request));
+}
+
+void Gallery::Print(const Report& report) const
+{
+    if (Wants(report.Name()))
+        report.Write_Pdf(Path_Of(report.Name().section(u'.', 0, -2) + ".pdf"));
+}
+
 void Gallery::Photograph_Open_Forms() const
 {
+    if (const auto* viewer = session.workspace->Find<frmReport>())
+        Print(viewer->Shown_Report());
     for (Screen* screen : session.workspace->Forms()) {
         Photograph(*screen);
         screen->Close_Now();

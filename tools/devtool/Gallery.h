@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/ReportRequest.h"
 #include "shell/screens/frmMain.h"
 #include "unattended/Unattended.h"
 
@@ -17,7 +18,10 @@ public:
 
     /// Saves <name>.png and, for a window with tabs, <name>-<tab>.png.
     void Photograph(QWidget& window) const;
-    /// Photographs the child windows and closes them.
+    /// Saves <template>.pdf.
+    void Print(const ReportRequest& request) const;
+    void Print(const Report& report) const;
+    /// Photographs the child windows, prints what the viewer shows, and closes them.
     void Photograph_Open_Forms() const;
 
     Session& session; ///< On the first firm and June of the working year.

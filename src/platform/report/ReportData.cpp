@@ -1,0 +1,208 @@
+#include "platform/report/ReportData.h"
+
+#include "platform/values/Failure.h"
+#include "platform/values/Text.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+DataColumn::Type Type_Of_Declared(const QString& declared)
+{
+    static const QHash<QString, DataColumn::Type> types{
+        {"CURRENCY", DataColumn::Money}, {"INTEGER", DataColumn::Number}, {"SINGLE", DataColumn::Number},
+        {"DOUBLE", DataColumn::Number},  {"DATE", DataColumn::Date},      {"DATETIME", DataColumn::Date},
+        {"YESNO", DataColumn::YesNo},    {"BLOB", DataColumn::Blob}};
+    return types.value(declared.toUpper(), DataColumn::Text);
+}
+
+} // namespace
+
+ReportData::ReportData(Database& db, const Element& root)
+    : db(db), templateName(root.place.section(", line", 0, 0))
+{
+    for (const Element& element : root.children) {
+        if (element.tag == "table" || element.tag == "lookup")
+            Add_Source(element);
+        else if (element.tag == "column")
+            Add_Column(element);
+        else if (element.tag == "formula")
+            formulas.emplace_back(element["name"], QString());
+        else if (element.tag == "sort")
+            sorting << element.text;
+    }
+    if (std::ranges::all_of(sources, &Source::isLookup))
+        root.Fail("the report names no table");
+}
+
+bool ReportData::Is_Declaration(const Element& element)
+{
+    return QStringList{"table", "lookup", "column", "formula", "sort"}.contains(element.tag);
+}
+
+void ReportData::Add_Source(const Element& element)
+{
+    const QString name = element["name"];
+    Source source{
+        name, element.Has("as") ? element["as"] : name, {}, element.tag == "lookup", db.Columns_Of(name)};
+    if (source.columns.empty())
+        element.Fail("unknown table " + name);
+    source.clause = Quote_Name(name) + " AS " + Quote_Name(source.alias);
+    if (source.isLookup) {
+        source.clause += element.Has("where") ? " WHERE " + element["where"] : QString();
+    } else if (!std::ranges::all_of(sources, &Source::isLookup)) {
+        if (!element.Has("on"))
+            element.Fail("a joined table needs a condition");
+        const char* join = element.Word("join", {"inner", "left"}) == 0 ? "JOIN " : "LEFT JOIN ";
+        source.clause = join + source.clause + " ON " + element["on"];
+    }
+    sources.push_back(std::move(source));
+}
+
+void ReportData::Add_Column(const Element& element)
+{
+    QString sql = element.text;
+    for (const auto& [name, column] : computed.asKeyValueRange())
+        sql.replace(u'{' + name + u'}', column.sql);
+    const int type = element.Word("type", {"text", "money", "number", "date", "yesno"});
+    computed.insert(element["name"], {u'(' + sql + u')', static_cast<DataColumn::Type>(type)});
+}
+
+int ReportData::Get_Report_Table_Index(const QString& name) const
+{
+    const auto found = std::ranges::find(sources, name, &Source::name);
+    return found == sources.end() ? 0 : static_cast<int>(found - sources.begin()) + 1;
+}
+
+int ReportData::Get_FormulaField_Index(const QString& name) const
+{
+    const auto found =
+        std::ranges::find_if(formulas, [&](const auto& formula) { return formula.first == name; });
+    return found == formulas.end() ? 0 : static_cast<int>(found - formulas.begin()) + 1;
+}
+
+void ReportData::Set_Formula(const QString& name, const ReportValue& value)
+{
+    const int index = Get_FormulaField_Index(name);
+    if (index == 0)
+        throw Failure(templateName + " has no formula field " + name);
+    formulas[index - 1].second = value;
+}
+
+std::optional<DataColumn> ReportData::Find_Column(const Source& source, const QString& name) const
+{
+    for (const Database::ColumnInfo& column : source.columns) {
+        if (Is_Same_Text(column.name, name))
+            return DataColumn{Quote_Name(source.alias) + u'.' + Quote_Name(column.name),
+                              Type_Of_Declared(column.type), source.name + u'.' + column.name};
+    }
+    return std::nullopt;
+}
+
+DataColumn ReportData::Resolve_Selected(const QString& name) const
+{
+    for (const Source& source : sources) {
+        if (source.isLookup || !Is_Same_Text(source.name, name.section(u'.', 0, 0)))
+            continue;
+        if (const auto column = Find_Column(source, name.section(u'.', 1)))
+            return *column;
+    }
+    throw Failure(QString("Bad selection: %1 has no field {%2}").arg(templateName, name));
+}
+
+int ReportData::Want(const QString& name, const Element& by)
+{
+    Wanted found{computed.value(name), nullptr};
+    for (const Source& source : sources) {
+        if (const auto column = source.alias == name.section(u'.', 0, 0)
+                                    ? Find_Column(source, name.section(u'.', 1))
+                                    : std::nullopt)
+            found = {*column, source.isLookup ? &source : nullptr};
+    }
+    if (found.column.sql.isEmpty())
+        by.Fail("unknown field " + name);
+
+    const auto earlier = std::ranges::find_if(wanted, [&](const Wanted& other) {
+        return other.column.sql == found.column.sql && other.column.type == found.column.type;
+    });
+    const int number = static_cast<int>(earlier - wanted.begin());
+    if (earlier == wanted.end())
+        wanted.push_back(std::move(found));
+    return number;
+}
+
+void ReportData::Read(const Selection& selection, const Decoders& decoders)
+{
+    const ParsedSelection parsed =
+        Parse_Selection(selection, [this](const QString& name) { return Resolve_Selected(name); });
+    QStringList tables;
+    QString order = sorting.join(", ");
+    for (const auto& [name, column] : computed.asKeyValueRange())
+        order.replace(u'{' + name + u'}', column.sql);
+    try {
+        for (const Source& source : sources) {
+            if (source.isLookup) {
+                Fetch(&source, source.clause + " LIMIT 1", parsed, decoders);
+                continue;
+            }
+            tables << source.clause;
+            order += (order.isEmpty() ? "" : ", ") + Quote_Name(source.alias) + ".rowid";
+        }
+        rowCount = Fetch(nullptr, tables.join(u' ') + " WHERE " + parsed.condition + " ORDER BY " + order,
+                         parsed, decoders);
+    } catch (const Failure& failure) {
+        throw Failure(templateName + ": " + failure.description, failure.number);
+    }
+}
+
+int ReportData::Fetch(const Source* lookup, const QString& clauses, const ParsedSelection& selection,
+                      const Decoders& decoders)
+{
+    std::vector<Wanted*> columns;
+    QString sql = "SELECT 0";
+    for (Wanted& column : wanted) {
+        if (column.lookup == lookup) {
+            columns.push_back(&column);
+            sql += ", " + column.column.sql;
+        }
+    }
+    sql += " FROM " + clauses;
+
+    // Each :Name outside a quoted text becomes one more numbered parameter.
+    static const QRegularExpression textOrName(R"('[^']*'|:([A-Za-z_]\w*))");
+    SqlValues values = lookup ? SqlValues() : selection.values;
+    qsizetype grown = 0;
+    for (const QRegularExpressionMatch& match : textOrName.globalMatch(QString(sql))) {
+        if (!match.hasCaptured(1))
+            continue;
+        const int formula = Get_FormulaField_Index(match.captured(1));
+        values.push_back(formula ? To_Stored(Formula(formula), DataColumn::Number)
+                                 : selection.equalities.value(match.captured(1)));
+        const QString parameter = u'?' + QString::number(values.size());
+        sql.replace(match.capturedStart() + grown, match.capturedLength(), parameter);
+        grown += parameter.size() - match.capturedLength();
+    }
+
+    int count = 0;
+    // The text begins with SELECT and only its first statement is run, so it cannot write.
+    for (Statement rows = db.Query(sql, values); rows.Step(); ++count) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            columns[i]->values.push_back(rows.Get_Field_Value<SqlValue>(static_cast<int>(i) + 1));
+    }
+    for (Wanted* column : columns) {
+        const auto decode = decoders.value(column->column.source);
+        for (SqlValue& value : column->values) {
+            if (auto* text = std::get_if<QString>(&value.stored); text && decode)
+                *text = decode(*text);
+        }
+    }
+    return count;
+}
+
+const SqlValue& ReportData::Value(int row, int column) const
+{
+    static const SqlValue null;
+    const Wanted& from = wanted[column];
+    const std::size_t index = from.lookup ? 0 : row;
+    return index < from.values.size() ? from.values[index] : null;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/report/SelectionParser.h"
+#include "platform/report/Template.h"
+#include "platform/sql/Database.h"
+
+/// The rows of a report. The layout first says which columns it wants; only those are then read.
+class ReportData {
+public:
+    /// What is done to the texts of a stored column, by "Table.Column", before they are printed.
+    using Decoders = QHash<QString, std::function<QString(const QString&)>>;
+
+    /// Takes the tables, lookups, columns, formulas and sorting from the template.
+    ReportData(Database& db, const Element& root);
+
+    [[nodiscard]] static bool Is_Declaration(const Element& element);
+
+    /// Both count from 1, and give 0 when the template has none of that name.
+    [[nodiscard]] int Get_Report_Table_Index(const QString& name) const;
+    [[nodiscard]] int Get_FormulaField_Index(const QString& name) const;
+    void Set_Formula(const QString& name, const ReportValue& value);
+    [[nodiscard]] const ReportValue& Formula(int index) const { return formulas[index - 1].second; }
+
+    /// Asks for "Alias.Column" or a computed column; returns its number for Value().
+    [[nodiscard]] int Want(const QString& name, const Element& by);
+    [[nodiscard]] DataColumn::Type Type_Of(int column) const { return wanted[column].column.type; }
+
+    void Read(const Selection& selection, const Decoders& decoders);
+
+    [[nodiscard]] int Row_Count() const { return rowCount; }
+    /// NULL beyond the last row, except for a lookup's column.
+    [[nodiscard]] const SqlValue& Value(int row, int column) const;
+
+private:
+    struct Source {
+        QString name;
+        QString alias;
+        QString clause; ///< Its part of FROM; for a lookup, with the WHERE.
+        bool isLookup;
+        std::vector<Database::ColumnInfo> columns;
+    };
+    struct Wanted {
+        DataColumn column;
+        const Source* lookup;
+        std::vector<SqlValue> values;
+    };
+
+    void Add_Source(const Element& element);
+    void Add_Column(const Element& element);
+    [[nodiscard]] std::optional<DataColumn> Find_Column(const Source& source, const QString& name) const;
+    [[nodiscard]] DataColumn Resolve_Selected(const QString& name) const;
+    int Fetch(const Source* lookup, const QString& clauses, const ParsedSelection& selection,
+              const Decoders& decoders);
+
+    Database& db;
+    QString templateName;
+    std::vector<Source> sources;
+    QHash<QString, DataColumn> computed;
+    std::vector<std::pair<QString, ReportValue>> formulas;
+    QStringList sorting;
+    std::vector<Wanted> wanted;
+    int rowCount = 0;
+};

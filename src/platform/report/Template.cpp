@@ -1,0 +1,136 @@
+#include "platform/report/Template.h"
+
+#include "platform/values/Failure.h"
+
+#include <QFile>
+#include <QSet>
+#include <QXmlStreamReader>
+
+namespace {
+
+constexpr int deepestNesting = 40;
+constexpr int mostIncludes = 200;
+
+bool Is_Attribute(const QString& name)
+{
+    static const QStringList known = QString("align as bold border by cols count empty file group head "
+                                             "height if italic join keep label labels "
+                                             "lines margin name on orientation over pad page rule shade size "
+                                             "span sum total type unless valign "
+                                             "w where")
+                                         .split(u' ');
+    return known.contains(name);
+}
+
+class Reader {
+public:
+    explicit Reader(const TemplateFinder& find) : find(find) {}
+
+    Element Read_File(const QString& fileName, const char* rootTag, int depth)
+    {
+        QFile file(find(fileName));
+        if (!file.open(QIODevice::ReadOnly))
+            throw Failure(
+                QString("Cannot open the report template %1: %2").arg(fileName, file.errorString()));
+        QXmlStreamReader xml(&file);
+        Element root;
+        if (xml.readNextStartElement())
+            root = Read_Element(xml, fileName, depth);
+        while (!xml.atEnd())
+            xml.readNext();
+        if (xml.hasError())
+            throw Failure(Place(xml, fileName) + ": " + xml.errorString());
+        if (root.tag != rootTag)
+            root.Fail(QString("the root must be <%1>").arg(rootTag));
+        return root;
+    }
+
+private:
+    static QString Place(const QXmlStreamReader& xml, const QString& fileName)
+    {
+        return QString("%1, line %2").arg(fileName).arg(xml.lineNumber());
+    }
+
+    Element Read_Element(QXmlStreamReader& xml, const QString& fileName, int depth)
+    {
+        Element element{.tag = xml.name().toString(), .place = Place(xml, fileName)};
+        if (depth > deepestNesting)
+            element.Fail("nested too deeply");
+        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+            const QString name = attribute.name().toString();
+            if (!Is_Attribute(name))
+                element.Fail("unknown attribute " + name);
+            element.attributes.insert(name, attribute.value().toString());
+        }
+
+        QStringList lines{QString()};
+        while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::EndElement) {
+            if (xml.isCharacters())
+                lines.last() += xml.text();
+            if (!xml.isStartElement())
+                continue;
+            Element child = Read_Element(xml, fileName, depth + 1);
+            if (child.tag == "br")
+                lines << QString();
+            else if (child.tag == "include")
+                Include(child, element, depth);
+            else
+                element.children.push_back(std::move(child));
+        }
+        for (QString& line : lines)
+            line = line.simplified();
+        element.text = lines.join(u'\n');
+        return element;
+    }
+
+    void Include(const Element& include, Element& parent, int depth)
+    {
+        const QString fileName = include["file"];
+        if (fileName.isEmpty() || fileName.contains(u'/'))
+            include.Fail("an include must name a file of the same folder");
+        if (++includes > mostIncludes)
+            include.Fail("too many includes");
+        for (Element& child : Read_File(fileName, "part", depth + 1).children)
+            parent.children.push_back(std::move(child));
+    }
+
+    const TemplateFinder& find;
+    int includes = 0;
+};
+
+} // namespace
+
+bool Element::Flag(const char* attribute, bool otherwise) const
+{
+    return Word(attribute, {"no", "yes"}, otherwise ? 1 : 0) == 1;
+}
+
+double Element::Number(const char* attribute, double otherwise) const
+{
+    if (!Has(attribute))
+        return otherwise;
+    bool isNumber = false;
+    const double number = (*this)[attribute].remove("mm").toDouble(&isNumber);
+    if (!isNumber || !(number >= 0 && number <= 1000))
+        Fail(QString("%1 must be a number from 0 to 1000").arg(attribute));
+    return number;
+}
+
+int Element::Word(const char* attribute, const QStringList& words, int otherwise) const
+{
+    if (!Has(attribute))
+        return otherwise;
+    if (!words.contains((*this)[attribute]))
+        Fail(QString("%1 must be one of: %2").arg(attribute, words.join(", ")));
+    return static_cast<int>(words.indexOf((*this)[attribute]));
+}
+
+void Element::Fail(const QString& problem) const
+{
+    throw Failure(place + ": " + problem);
+}
+
+Element Read_Template(const QString& fileName, const TemplateFinder& find)
+{
+    return Reader(find).Read_File(fileName, "report", 0);
+}

@@ -1,0 +1,18 @@
+#include "printing/OpenReport.h"
+
+#include "core/StoredText.h"
+#include "platform/values/Failure.h"
+
+std::shared_ptr<Report> Open_Report(Session& session, const ReportRequest& request)
+{
+    const Element root = Read_Template(
+        request.templateName, [&](const QString& file) { return session.Find_Resource("Reports/" + file); });
+    ReportData data(session.Working_Database(), root);
+    if (data.Get_Report_Table_Index(request.table) == 0)
+        throw Failure(request.templateName + " has no table " + request.table);
+    for (const auto& [name, value] : request.formulas)
+        data.Set_Formula(name, value);
+    const Report::Inputs inputs{
+        request.title, session.clock.Today(), request.selection, {{"FirmDetails.Name", Decode_Text}}};
+    return std::make_shared<Report>(request.templateName, root, data, inputs);
+}
