@@ -26,6 +26,14 @@ int Positive_Number(const QString& text)
     return text.toInt();
 }
 
+QDate Month_Start(const QString& text)
+{
+    const QDate start = QDate::fromString(text, "yyyy-MM");
+    if (!start.isValid())
+        throw Failure(text + " is not a month such as 2024-04.");
+    return start;
+}
+
 int Run(const QString& command, const QString& folder, const QStringList& rest)
 {
     if (command == "init" && rest.isEmpty()) {
@@ -35,6 +43,9 @@ int Run(const QString& command, const QString& folder, const QStringList& rest)
         Init(folder);
         Unattended unattended(folder);
         Add_Sample_Year(unattended.session, employees);
+    } else if (command == "month" && rest.size() == 2) {
+        Unattended unattended(folder);
+        Build_And_Save_Month(unattended.session, Positive_Number(rest[0]), Month_Start(rest[1]));
     } else if (command == "gallery" && (rest.size() == 1 || rest.size() == 2)) {
         return Make_Gallery(folder, rest[0], rest.value(1)) ? EXIT_SUCCESS : EXIT_FAILURE;
     } else {

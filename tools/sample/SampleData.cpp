@@ -9,7 +9,11 @@
 #include "database/tables/MonthInputs.h"
 #include "database/tables/Rates.h"
 #include "platform/sql/Transaction.h"
+#include "platform/values/DateText.h"
+#include "platform/values/Failure.h"
 #include "sample/SampleEmployee.h"
+#include "wages/NewRegister.h"
+#include "wages/SavedMonth.h"
 
 namespace {
 
@@ -151,6 +155,38 @@ void Add_Bonus(Database& db, const std::vector<Employee>& employees)
         bonusTable.Insert(db, {1, 1, month, total, "004417", month.addDays(24)});
 }
 
+MonthlyRecord With_Working_Time(MonthlyRecord details)
+{
+    details.WorkingDays_Actual = 26;
+    details.WorkingHoursPerDay_Men = details.WorkingHoursPerDay_Women = 8;
+    return details;
+}
+
+/// The returns are made out on the 10th of the next month.
+MonthlyRecord Make_Month_Details(QDate month)
+{
+    MonthlyRecord details = With_Working_Time(Clear_Month_Details(month.addMonths(1).addDays(9)));
+    const QString n = Format_Date(month, u"MM");
+    details.Challan_BankName = "Kaveri Co-operative Bank";
+    details.Challan_ChequeNo = "0051" + n;
+    details.Form12A_Bank_Address = "Kaveri Co-operative Bank\nMain Branch, Mysuru - 570001";
+    details.ProfTax_ChallanNo = "PT/7" + n;
+    details.ProfTax_Place = "Mysuru";
+    details.CoveringLetter_RefNo = "PF/" + n;
+    details.BankStatement_ChequeNo = "0062" + n;
+    return details;
+}
+
+void Save_New_Month(Session& session, int firmID, QDate start, const MonthlyRecord& details)
+{
+    Database& db = session.Working_Database();
+    const WageMonth month = Load_Wage_Month(session, firmID, start);
+    const std::vector<RegisterRow> rows = Create_New_Register(db, month);
+    if (rows.empty())
+        throw Failure("The firm has no employees in that month.");
+    Save_Month(db, month, rows, details);
+}
+
 } // namespace
 
 void Add_Sample_Masters(Database& db, int count)
@@ -181,7 +217,16 @@ void Add_Sample_Masters(Database& db, int count)
     transaction.Commit();
 }
 
+void Build_And_Save_Month(Session& session, int firmID, QDate start)
+{
+    Save_New_Month(session, firmID, start, With_Working_Time(Clear_Month_Details(session.clock.Today())));
+}
+
 void Add_Sample_Year(Session& session, int employees)
 {
     Add_Sample_Masters(session.Working_Database(), employees);
+    for (QDate month = firstMonth; month < firstMonth.addYears(1); month = month.addMonths(1)) {
+        for (const int firmID : {1, 2})
+            Save_New_Month(session, firmID, month, Make_Month_Details(month));
+    }
 }

@@ -10,5 +10,8 @@ inline constexpr const char* samplePassword = "sample";
 /// The same number always gives the same data.
 void Add_Sample_Masters(Database& db, int employees);
 
-/// The same, and the wages of all twelve months.
+/// Builds the month anew, as the register window does, and saves it with 26 working days of 8 hours.
+void Build_And_Save_Month(Session& session, int firmID, QDate start);
+
+/// The masters, and the wages of all twelve months.
 void Add_Sample_Year(Session& session, int employees);
