@@ -2,6 +2,7 @@
 #include "commission/BagSale.h"
 #include "commission/BillIncentive.h"
 #include "commission/TurnOver.h"
+#include "wages/NewRegister.h"
 
 class ComputationTest : public CommissionTest {
 protected:
@@ -86,6 +87,23 @@ TEST_F(ComputationTest, AFirmReadsItsOwnDataFilesAndOnlyWithoutAnyThoseOfTheFirs
     Save_Data_Files(Db(), {.FirmID = 4});
     for (const auto& [firmID, path] : {std::pair(3, "three"), std::pair(4, ""), std::pair(5, "two")})
         EXPECT_EQ(Load_Data_Sets(Db(), firmID, {}).billing[1].year, path);
+}
+
+TEST_F(ComputationTest, TheWagesRegisterPicksUpWhatWasSaved)
+{
+    session.gsClientName = "HALVERIN";
+    Db().Execute("UPDATE Employees SET IsShowinWagesRegister = 1");
+    const FirmMonth month{firm, june};
+    BagSaleEntry bags{.sales = {.TotalMonthSale = 200}};
+    bags.commission[0].rate = 2;
+    Save_BagSale_Entry(Db(), month, lata, bags);
+    Save_Incentive_Rows(Db(), month, {{{.ID = lata}, 30, 5}});
+    Save_TurnOver(Db(), month, {{{.ID = lata}, "Amount", 7000, 70}});
+
+    const auto rows = Create_New_Register(Db(), Load_Wage_Month(session, firm, june));
+    EXPECT_EQ(rows.at(0).Commission, 435);
+    EXPECT_EQ(rows.at(0).TurnOver_Commission, 70);
+    EXPECT_EQ(rows.at(1).Commission, 0);
 }
 
 TEST(SlabCommission, PaysEachSlabOnItsOwnUnits)
