@@ -42,6 +42,9 @@ Screen* Workspace::Open(std::unique_ptr<Screen> owned)
     screens << screen;
 
     QMdiSubWindow* const frame = addSubWindow(screen);
+    if (!maximised)
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     frame->setWindowIcon(window()->windowIcon());
     frame->resize(frame->sizeHint().boundedTo(viewport()->size()));
     const QPoint stored = Load_Form_Position(session.settings, screen->windowTitle());

@@ -1,0 +1,174 @@
+#include "database/tables/Wages.h"
+#include "platform/sql/Transaction.h"
+#include "printing/OpenReport.h"
+#include "printing/screens/ShowReport.h"
+#include "printing/screens/frmReport.h"
+#include "support/FileContent.h"
+#include "support/ScreenTest.h"
+
+#include <random>
+
+using testing::HasSubstr;
+
+class ReportTest : public ScreenTest {
+protected:
+    ReportTest()
+    {
+        Add_Firm("A & B");
+        Pay("O'Neil", "Sales", 100.25_rs, {2024, 4, 1});
+        Pay("Bela", "Office", 20, {2024, 5, 1});
+        Pay("Chand", "sales", 3, {2024, 6, 1});
+        QDir(folder.path()).mkdir("reports");
+    }
+
+    void Pay(const QString& name, const QString& department, Currency netPay, QDate month)
+    {
+        const int id = Add_Employee({.Name = name, .Department = department});
+        wagesRegisterTable.Insert(Db(), {.WageDate = month, .FirmID = 1, .EmployeeID = id, .NetPay = netPay});
+    }
+
+    ReportRequest Request(const QByteArray& layout, const Selection& selection = {})
+    {
+        Put_Content(folder.filePath("reports/test.rpt"), R"(<report><table name="WagesRegister" as="W"/>
+            <table name="Employees" as="E" on="E.ID = W.EmployeeID"/><formula name="Note"/>)" +
+                                                             layout + "</report>");
+        return {"Test.Rpt", "WagesRegister", "Title", {}, selection};
+    }
+
+    std::string Text(const ReportRequest& request, int page = 0)
+    {
+        return Open_Report(session, request)->Texts(page).join(u'|').toStdString();
+    }
+
+    std::string Refusal(const ReportRequest& request)
+    {
+        try {
+            Show_Report(session, request);
+        } catch (const Failure& failure) {
+            EXPECT_EQ(session.goCurrentReport, nullptr);
+            return failure.what();
+        }
+        return "shown";
+    }
+
+    const QByteArray names = "<each><text>{E.Name}</text></each>";
+    const QByteArray payList = R"(<include file="Firm.inc"/><sort>E.Department</sort>
+        <header><text>{F.Name} {page}/{pages}</text></header>
+        <list group="E.Department" total="All"><col head="Name">{E.Name|upper}</col>
+        <col head="Pay" sum="yes">{W.NetPay}</col></list>)";
+};
+
+TEST_F(ReportTest, SelectionsChooseTheRows)
+{
+    const std::pair<Selection, const char*> cases[]{
+        {{"{WagesRegister.NetPay}>20"}, "O'Neil"},
+        {{"{WagesRegister.WageDate} in date(2024,05,01) TO Date(2024,06,01)"}, "Bela|Chand"},
+        {{"{Employees.Name} = 'O''Neil' OR {Employees.ID} >= 2 AND {WagesRegister.NetPay} <> 3"},
+         "O'Neil|Bela"},
+        {{"ISNULL({Employees.DOR}) AND (UCASE({Employees.Department}) = 'SALES') AND "
+          "{Employees.PFApplicable} = FALSE"},
+         "O'Neil|Chand"},
+        {{"{Employees.Name} = ?", {"x' OR 'a' = 'a"}}, ""},
+        {Selection().And("{WagesRegister.NetPay} = ?", {100.25_rs}).And("{Employees.FirmID} = ?", {1}),
+         "O'Neil"},
+    };
+    for (const auto& [selection, expected] : cases)
+        EXPECT_EQ(Text(Request(names, selection)), expected) << selection.formula.toStdString();
+}
+
+TEST_F(ReportTest, AListGroupsAndTotalsAndKeepsItsHeadingsWithoutRows)
+{
+    EXPECT_EQ(Text(Request(payList, {"{WagesRegister.FirmID} = 1"})),
+              "A & B 1/1|Name|Pay|Office|BELA|20.00|Sub Total|20.00|Sales|O'NEIL|100.25|CHAND|3.00|Sub "
+              "Total|103.25|All|123.25");
+    EXPECT_EQ(Text(Request(payList, {"{WagesRegister.FirmID} = 1 AND {Employees.ID} = 0"})),
+              "A & B 1/1|Name|Pay|All|0.00");
+}
+
+TEST_F(ReportTest, LongListsRepeatTheirHeadsAndLoseNothing)
+{
+    Transaction transaction(Db());
+    for (int i = 0; i < 150; ++i)
+        Pay(i == 70 ? QString("word\n").repeated(200) : QString("N%1").arg(i), "Works", 1, {2024, 4, 1});
+    transaction.Commit();
+
+    const auto report = Open_Report(session, Request(payList));
+    QStringList all;
+    for (int page = 0; page < report->Page_Count(); ++page) {
+        EXPECT_EQ(report->Texts(page).mid(0, 2),
+                  (QStringList{QString("%1/%2").arg(page + 1).arg(report->Page_Count()), "Name"}));
+        all += report->Texts(page);
+    }
+    EXPECT_EQ(all.count("1.00"), 150);
+    EXPECT_EQ(all.count("WORD"), 200);
+    EXPECT_EQ(all.last(), "273.25");
+}
+
+TEST_F(ReportTest, EachGroupCanHaveItsOwnPage)
+{
+    ReportRequest request = Request(R"(<column name="Twice" type="money">2 * W.NetPay</column>
+        <header><text>{E.Name}</text></header><each by="E.ID" page="new">
+        <text>{@Note} {Twice|0} {W.WageDate|MMM yyyy}</text><digits count="3">{n}</digits></each>)");
+    request.formulas = {{"Note", "{it's}"}};
+    EXPECT_EQ(Text(request, 0), "O'Neil|{it's} 201 Apr 2024|1");
+    EXPECT_EQ(Text(request, 2), "Chand|{it's} 6 Jun 2024|3");
+}
+
+TEST_F(ReportTest, WhatIsWrongIsNamed)
+{
+    EXPECT_THAT(Refusal({"Gone.Rpt"}), HasSubstr("Gone.Rpt"));
+    EXPECT_THAT(Refusal(Request("\n<text>{E.Nmae}</text>")),
+                HasSubstr("Test.Rpt, line 3: unknown field E.Nmae"));
+    EXPECT_THAT(Refusal(Request("<text>")), HasSubstr("line 2"));
+    EXPECT_THAT(Refusal(Request("<table name='Nope' on='1'/>")), HasSubstr("unknown table Nope"));
+    EXPECT_THAT(Refusal(Request(names, {"{Employees.ID} = 1; DROP TABLE Employees"})),
+                HasSubstr("Bad selection"));
+    ReportRequest request = Request(names);
+    request.formulas = {{"note", 1}};
+    EXPECT_THAT(Refusal(request), HasSubstr("no formula field note"));
+
+    Refusal(Request("<sort>1; DELETE FROM Employees; --</sort>" + names));
+    EXPECT_EQ(employeeTable.Select(Db()).size(), 3U);
+}
+
+TEST_F(ReportTest, MutatedTemplatesAndSelectionsGiveAnErrorOrAReport)
+{
+    std::mt19937 random(11);
+    const auto mutate = [&](QByteArray text) {
+        const std::size_t at = random() % text.size();
+        const QByteArray borrowed = text.mid(random() % text.size(), random() % 12);
+        return text.replace(at, random() % 6,
+                            random() % 2 ? borrowed : QByteArray::number(int(random() % 1100)));
+    };
+    const QByteArray layout =
+        payList + R"(<grid cols="10mm 2 1" size="8"><row><text span="2" pad="1">{sum W.PF}</text>
+        <digits count="4">{count}</digits></row></grid><each page="new" keep="yes"><field label="a" labels="30">{n}</field></each>)";
+    const QByteArray selection =
+        "({WagesRegister.WageDate} IN Date(2024,04,01) To Date(2025,03,01) OR {Employees.Name} <> 'x')";
+    int refused = 0;
+    for (int round = std::max(150, 20 * qEnvironmentVariableIntValue("KELVORA_ROUNDS")); round > 0; --round) {
+        try {
+            std::ignore = Text(round % 2 ? Request(mutate(layout)) : Request(layout, {mutate(selection)}));
+        } catch (const Failure&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(ReportTest, TheViewerKeepsTheRowsItWasHandedUntilTheNextReport)
+{
+    Show_Report(session, Request(R"(<each page="new"><text>{E.Name}</text></each>)"));
+    frmReport& viewer = *workspace.Find<frmReport>();
+    wagesRegisterTable.Delete_All(Db());
+    Click(viewer, "cmdLast");
+    EXPECT_EQ(Text_Of(viewer, "lblRecPosition"), "3/3");
+    EXPECT_EQ(viewer.Shown_Report().Texts(2), QStringList{"Chand"});
+    viewer.Shown_Report().Write_Pdf(folder.filePath("out.pdf"));
+    EXPECT_TRUE(Content_Of(folder.filePath("out.pdf")).contains("/Count 3"));
+
+    Show_Report(session, {"ActivityLog.Rpt", "ActivityLog", "Activity Log"});
+    EXPECT_EQ(workspace.Forms().size(), 1U);
+    EXPECT_EQ(viewer.Shown_Report().Texts(0).first(), "Activity Log");
+    EXPECT_EQ(session.goCurrentReport, nullptr);
+}
