@@ -6,6 +6,7 @@
 #include "wages/screens/frmOverTime.h"
 
 // Wages
+#include "wages/screens/frmWagesRegister.h"
 
 // Advances and bonus
 #include "advances/screens/frmAdvanceDeductions.h"
@@ -74,6 +75,7 @@ Commands Make_Commands()
         {"mnuOverTime", Child<frmOverTime>},
 
         // Wages
+        {"mnuWagesRegister", Child<frmWagesRegister>},
 
         // Advances and bonus
         {"mnuPayment", frmAdvanceDetails::Show},
