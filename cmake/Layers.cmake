@@ -34,8 +34,9 @@ function(kelvora_layer folder)
     if(ARG_WIDGETS)
         target_link_libraries(${target} PUBLIC Qt6::Widgets)
         target_precompile_headers(${target} REUSE_FROM pch_widgets)
-        # Without the explicit dependency, moc overlooks a header that is added later.
-        set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${sources}")
+        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        # CMake 3.25 does not run moc again for a header that the glob has newly found.
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     else()
         target_precompile_headers(${target} REUSE_FROM pch_core)
     endif()
