@@ -33,7 +33,7 @@ bool Are_Deductions_Saved(Database& db, int firmID, QDate month)
     return Get_RecordsCount(db, advanceTable.Name(), ofTheRun, {firmID, month}) > 0;
 }
 
-std::vector<Deduction> Load_Deductions(Database& db, int firmID, QDate month, DeductionAmounts amounts)
+std::vector<Deduction> Fill_Deductions(Database& db, int firmID, QDate month, DeductionAmounts amounts)
 {
     Statement rows = db.Query(R"(
         SELECT E.ID, E.Name, Paid, Received - Deducted, Deducted, HasFirstDayReceipt,

@@ -28,7 +28,7 @@ struct Deduction {
 enum class DeductionAmounts { Proposed, Saved };
 
 /// The firm's employees who owe an advance or have a receipt on the month's first day, by serial number.
-[[nodiscard]] std::vector<Deduction> Load_Deductions(Database& db, int firmID, QDate month,
+[[nodiscard]] std::vector<Deduction> Fill_Deductions(Database& db, int firmID, QDate month,
                                                      DeductionAmounts amounts);
 
 /// Replaces the firm's automatic receipts of the month.

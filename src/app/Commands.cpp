@@ -11,6 +11,7 @@
 // Advances and bonus
 #include "advances/screens/frmAdvanceDeductions.h"
 #include "advances/screens/frmAdvanceDetails.h"
+#include "advances/screens/frmAdvanceLedger.h"
 #include "advances/screens/frmBonusRegister.h"
 
 // Enquiries
@@ -81,6 +82,7 @@ Commands Make_Commands()
         {"mnuPayment", frmAdvanceDetails::Show},
         {"mnuReceipts", frmAdvanceDetails::Show},
         {"mnuAdvanceDeductions", Child<frmAdvanceDeductions>},
+        {"mnuAdvanceLedger", Child<frmAdvanceLedger>},
         {"mnuBonusRegister", Child<frmBonusRegister>},
 
         // Enquiries

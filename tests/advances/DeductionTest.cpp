@@ -7,7 +7,7 @@ protected:
 
     std::vector<Deduction> Proposals()
     {
-        return Load_Deductions(Db(), firm, june, DeductionAmounts::Proposed);
+        return Fill_Deductions(Db(), firm, june, DeductionAmounts::Proposed);
     }
     void Save(QWidget& form)
     {

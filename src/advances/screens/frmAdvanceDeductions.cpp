@@ -44,7 +44,7 @@ bool frmAdvanceDeductions::Is_Stored()
 void frmAdvanceDeductions::FillFields()
 {
     const auto shown = Is_New_Month() ? DeductionAmounts::Proposed : DeductionAmounts::Saved;
-    sprDeductions->Set_Rows(Load_Deductions(session.Working_Database(), firmID, month, shown));
+    sprDeductions->Set_Rows(Fill_Deductions(session.Working_Database(), firmID, month, shown));
 }
 
 bool frmAdvanceDeductions::SaveFields()

@@ -64,7 +64,7 @@ void frmEmployerContributionInfo::Load()
     Show_All();
 }
 
-void frmEmployerContributionInfo::Show_Range(EnquiryRange range)
+void frmEmployerContributionInfo::Fill_Monthly_List(EnquiryRange range)
 {
     lvwMonthlyRecords->Set_Rows(Load_Contribution_History(session.Working_Database(), firmID, range));
     if (lvwMonthlyRecords->Rows().empty())

@@ -15,9 +15,10 @@ private:
     [[nodiscard]] ValueLabel* Total_Of(Currency MonthlyRecord::*column, const QString& name);
 
     void Load() override;
-    void Show_Range(EnquiryRange range) override;
-    void Show_All() override { Show_Range({}); }
+    void Show_Range(EnquiryRange range) override { Fill_Monthly_List(range); }
+    void Show_All() override { Fill_Monthly_List({}); }
 
+    void Fill_Monthly_List(EnquiryRange range);
     void Calculate_Totals();
     void Clear_Totals();
 
