@@ -36,10 +36,10 @@ void Update_Records(Database& db, const PrintedLedger& ledger)
 
 void Update_Advance_Ledger_ZHQ(Database& db, const PrintedLedger& ledger, QDate today)
 {
-    const LedgerWorkRow common{
-        .FirmID = ledger.firmID,
-        .Description = "Balance As On " + Format_Ledger_Date(today) + ": " + Format_Amount(ledger.outstanding),
-        .Name = ledger.employeeName};
+    const LedgerWorkRow common{.FirmID = ledger.firmID,
+                               .Description = "Balance As On " + Format_Ledger_Date(today) + ": " +
+                                              Format_Amount(ledger.outstanding),
+                               .Name = ledger.employeeName};
     In_Routine(label, "Update_Advance_Ledger_ZHQ", [&] { Write_Lines(db, ledger.lines, common); });
 }
 
@@ -80,7 +80,8 @@ ReportRequest Prepare_Ledger_Report(Session& session, const PrintedLedger& ledge
         return {.templateName = "Advance_Ledger_ZHQ_A5.Rpt",
                 .table = ledgerWorkTable.Name(),
                 .title = "ADVANCE LEDGER",
-                .formulas = {{"SubTitle", Get_A5_SubTitle(ledger)}, {"FirmName", Get_Firm_Name(db, ledger.firmID)}}};
+                .formulas = {{"SubTitle", Get_A5_SubTitle(ledger)},
+                             {"FirmName", Get_Firm_Name(db, ledger.firmID)}}};
     }
     Update_Records(db, ledger);
     // This layout is headed by the client's name, not the firm's.

@@ -33,5 +33,8 @@ private:
     QString prefix;
 };
 
+/// The advance windows and both ledgers, for an employee who has had an advance.
+void Add_Advances(const Gallery& gallery);
+
 /// False when a window showed an error box.
 [[nodiscard]] bool Make_Gallery(const QString& installation, const QString& folder, const QString& prefix);

@@ -45,16 +45,19 @@ void Emphasise(QLabel* label)
 } // namespace
 
 frmAdvanceLedger::frmAdvanceLedger(Session& session)
-    : Screen(session, "Advance Ledger", "Advance Ledger"), firmID(session.glFirmID),
+    : Screen(session, "Advance Ledger", "Advance Ledger"),
+      firmID(session.glFirmID),
       fromDate(new LedgerBound("From", Get_First_Date(session.clock.Today()))),
-      toDate(new LedgerBound("To", session.clock.Today())), sprLedger(Setup_Controls())
+      toDate(new LedgerBound("To", session.clock.Today())),
+      sprLedger(Setup_Controls())
 {
     Emphasise(lblFinalBalance);
     Column{
         Form{{"Employee:", cboEmployeeName}, {"Date:", Row{fromDate, toDate, Stretch{}, cmdShow}}},
         Expand{sprLedger},
         Row{"Balance As On:", lblFinalBalance, Stretch{}, cmdPrint, cmdClose},
-    }.Attach_To(this);
+    }
+        .Attach_To(this);
 
     Set_Close_Button(cmdClose);
     connect(cboEmployeeName, &QComboBox::activated, this, &frmAdvanceLedger::ClearFields);
@@ -107,6 +110,7 @@ void frmAdvanceLedger::Print()
     if (!prompts.Confirm("Print Advance Ledger?"))
         return;
     const BusyPointer busy;
-    const PrintedLedger ledger{firmID, cboEmployeeName->currentText(), Period(), outstanding, sprLedger->Rows()};
+    const PrintedLedger ledger{firmID, cboEmployeeName->currentText(), Period(), outstanding,
+                               sprLedger->Rows()};
     Show_Report(session, Prepare_Ledger_Report(session, ledger));
 }
