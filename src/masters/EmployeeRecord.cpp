@@ -18,6 +18,11 @@ std::array<const TableSchema*, 5> Dependent_Tables()
     return {&employeeAllowanceTable, &attachmentTable, &familyTable, &esiNomineeTable, &pfNomineeTable};
 }
 
+int New_Employee_ID(Database& db)
+{
+    return New_ID(db, "ID", "Employees");
+}
+
 Failure Vanished(int employeeID)
 {
     return Failure(QString("The employee with the ID %1 no longer exists.").arg(employeeID));
@@ -114,7 +119,7 @@ Employee New_Employee(Session& session, int firmID)
     Database& db = session.Working_Database();
     const bool proposes = session.Current_Client().Proposes_Serial_Numbers();
     return {
-        .ID = New_ID(db, "ID", "Employees"),
+        .ID = New_Employee_ID(db),
         .SlNo =
             proposes ? Get_Name_Or_Value<int>(db, "MAX(SlNo)", "Employees", "FirmID = ?", {firmID}) + 1 : 0,
         .Sex = "Male",

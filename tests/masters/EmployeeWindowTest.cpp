@@ -1,4 +1,6 @@
 #include "masters/screens/frmEmployeeDetails.h"
+#include "platform/report/Report.h"
+#include "printing/screens/frmReport.h"
 #include "shell/PickLists.h"
 #include "support/ScreenTest.h"
 
@@ -281,4 +283,15 @@ TEST_F(EmployeeWindowTest, StatusClosesTheWindowBeforeItAsksForANewOne)
     });
     Click(Open<frmEmployeeDetails>(), "cmdStatus");
     EXPECT_EQ(command, "mnuEmployeeDetails");
+}
+
+TEST_F(EmployeeWindowTest, PrintsTheShownEmployee)
+{
+    Add("Asha", 2);
+    Add("Babu", 1);
+    Click(Open<frmEmployeeDetails>(), "cmdPrint");
+    const frmReport* viewer = workspace.Find<frmReport>();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->Shown_Report().Page_Count(), 1);
+    EXPECT_THAT(viewer->Shown_Report().Texts(0), testing::IsSupersetOf({"A & B MILLS", "Asha", "Clerk"}));
 }

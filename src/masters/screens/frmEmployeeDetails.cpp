@@ -11,7 +11,10 @@
 #include "masters/screens/EmployeeSalaryPage.h"
 #include "platform/ui/Keys.h"
 #include "platform/values/Text.h"
+#include "printing/screens/ShowReport.h"
 #include "shell/screens/frmList.h"
+
+#include <QLayout>
 
 frmEmployeeDetails::frmEmployeeDetails(Session& session)
     : Screen(session, "Employee Details", "Employee Details"),
@@ -35,6 +38,7 @@ void frmEmployeeDetails::Setup_Controls()
 
     auto* firstPage = new QWidget;
     Row{Expand{personal}, job, photo}.Attach_To(firstPage);
+    firstPage->layout()->setSpacing(Width_Of(this, 2));
     SSTab1->addTab(firstPage, " Employee Details");
     SSTab1->addTab(salary, "Salary");
     SSTab1->addTab(family, "Family Details");
@@ -270,7 +274,11 @@ void frmEmployeeDetails::Delete()
 
 void frmEmployeeDetails::Print()
 {
-    // PRINT
+    Show_Report(session, {.templateName = "EmployeeDetails.rpt",
+                          .table = "Employees",
+                          .title = "Employee Details",
+                          .formulas = {{"FirmName", Get_Firm_Name(session.Working_Database(), firmID)}},
+                          .selection = {"{Employees.ID}=?", {Currency(employeeID)}}});
 }
 
 void frmEmployeeDetails::Choose_Status()

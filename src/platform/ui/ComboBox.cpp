@@ -6,6 +6,10 @@ ComboBox::ComboBox(const QString& name, const QStringList& texts)
 {
     setObjectName(name);
     setInsertPolicy(NoInsert);
+    // A closed list is painted as a button, and must stay as legible as the boxes in the view state.
+    QPalette legible;
+    legible.setColor(QPalette::Disabled, QPalette::ButtonText, legible.color(QPalette::Active, QPalette::ButtonText));
+    setPalette(legible);
     if (auto* list = qobject_cast<QListView*>(view()))
         list->setUniformItemSizes(true);
     addItems(texts);
