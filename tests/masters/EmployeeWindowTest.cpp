@@ -4,6 +4,8 @@
 #include "shell/PickLists.h"
 #include "support/ScreenTest.h"
 
+#include <QTabBar>
+
 class EmployeeWindowTest : public ScreenTest {
 protected:
     EmployeeWindowTest() { Add_Firm("A & B MILLS"); }
@@ -294,4 +296,16 @@ TEST_F(EmployeeWindowTest, PrintsTheShownEmployee)
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewer->Shown_Report().Page_Count(), 1);
     EXPECT_THAT(viewer->Shown_Report().Texts(0), testing::IsSupersetOf({"A & B MILLS", "Asha", "Clerk"}));
+}
+
+TEST_F(EmployeeWindowTest, AChosenTabStaysChosenWhileEditing)
+{
+    auto& form = Open<frmEmployeeDetails>();
+    Click(form, "cmdNewSave");
+    auto& strip = *Find<QTabWidget>(form, "SSTab1").tabBar();
+    for (const int page : {5, 1, 3, 0, 2}) {
+        strip.setCurrentIndex(page);
+        EXPECT_EQ(strip.currentIndex(), page);
+        EXPECT_TRUE(Find<QTabWidget>(form, "SSTab1").widget(page)->isAncestorOf(form.focusWidget()));
+    }
 }

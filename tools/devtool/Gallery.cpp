@@ -1,6 +1,7 @@
 #include "devtool/Gallery.h"
 
 #include "app/Commands.h"
+#include "masters/screens/frmEmployeeDetails.h"
 #include "platform/values/Files.h"
 #include "printing/OpenReport.h"
 #include "printing/screens/frmReport.h"
@@ -25,6 +26,13 @@ template <class... Forms>
 void Show_Each(Session& session)
 {
     (Show_Modal<Forms>(session), ...);
+}
+
+void Print_Employee(const Gallery& gallery)
+{
+    if (const auto* form = gallery.session.workspace->Show<frmEmployeeDetails>())
+        form->findChild<Button*>("cmdPrint")->click();
+    gallery.Photograph_Open_Forms();
 }
 
 } // namespace
@@ -109,5 +117,6 @@ bool Make_Gallery(const QString& installation, const QString& folder, const QStr
     }
     session.glFirmID = firmID;
     Add_Advances(gallery);
+    Print_Employee(gallery);
     return unattended.errors == 0;
 }

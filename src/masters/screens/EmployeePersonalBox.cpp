@@ -28,6 +28,7 @@ EmployeePersonalBox::EmployeePersonalBox(const Clock& clock, EditState& state)
     // Only typing is limited, so that a computed age of 100 is not cut to 10.
     txtAge->Restrict_To(".{0,2}");
     txtAge->Set_Width(3);
+    txtName->setMinimumWidth(Width_Of(this, 42));
 
     using E = Employee;
     auto* fraEntry = Named<QWidget>("fraEntry");

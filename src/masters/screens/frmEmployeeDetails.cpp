@@ -106,6 +106,11 @@ void frmEmployeeDetails::Load()
 
 bool frmEmployeeDetails::focusNextPrevChild(bool next)
 {
+    // Qt also asks while it hides the page that has the focus. Moving on then would turn the page again.
+    if (isVisible() && focusWidget() && !focusWidget()->isVisible()) {
+        SSTab1->setFocus();
+        return true;
+    }
     return (state.Is_Editing() && route.Move_Focus(next)) || Screen::focusNextPrevChild(next);
 }
 

@@ -8,7 +8,8 @@ ComboBox::ComboBox(const QString& name, const QStringList& texts)
     setInsertPolicy(NoInsert);
     // A closed list is painted as a button, and must stay as legible as the boxes in the view state.
     QPalette legible;
-    legible.setColor(QPalette::Disabled, QPalette::ButtonText, legible.color(QPalette::Active, QPalette::ButtonText));
+    legible.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     legible.color(QPalette::Active, QPalette::ButtonText));
     setPalette(legible);
     if (auto* list = qobject_cast<QListView*>(view()))
         list->setUniformItemSizes(true);
