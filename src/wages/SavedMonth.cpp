@@ -123,7 +123,9 @@ MonthlyRecord Clear_Month_Details(QDate today)
 
 MonthlyRecord Load_Month_Details(Database& db, const WageMonth& month, QDate today)
 {
-    MonthlyRecord details = Find_Monthly_Record(db, month).value_or(Clear_Month_Details(today));
+    const auto saved = In_Routine(wagesRegisterLabel, "FillFields_OtherDetails",
+                                  [&] { return Find_Monthly_Record(db, month); });
+    MonthlyRecord details = saved.value_or(Clear_Month_Details(today));
     for (const auto date : requiredDates) {
         if (!(details.*date).isValid())
             details.*date = today;

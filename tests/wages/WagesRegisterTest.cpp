@@ -106,6 +106,8 @@ TEST_F(WagesRegisterTest, SavingAgainKeepsTheRatesTheRemittanceDateAndADeletedAl
 
     auto& form = Open<frmWagesRegister>();
     EXPECT_EQ(Text_Of(form, "cboChallan_PayMode"), "Cheque");
+    Click(form, "cmdExport");
+    EXPECT_EQ(launcher.opened.size(), 1);
     Type(form, "txtCoveringLetter_RefNo", " PF/6 ");
     Update(form);
 

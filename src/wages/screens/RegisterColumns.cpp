@@ -26,7 +26,7 @@ std::vector<GridColumn<RegisterRow>> Set_Register_Columns()
         C::Number("Sl.No.", 500, &R::SlNo, plain).Aligned(Qt::AlignLeft),
         Hidden("Emp.ID.", &R::EmployeeID),
         C::Text("PF No", 0, &R::PFAccountNo),
-        C::Text("Name", 1500, &R::Name).Stretching(),
+        C::Text("Name", 2200, &R::Name).Stretching(),
         C::Text("Department", 0, &R::Department),
         C::Text("Designation", 0, &R::Designation),
         Hidden("Basic Pay", &R::Basic_Pay),
@@ -76,6 +76,6 @@ std::vector<GridColumn<RegisterRow>> Set_Register_Columns()
         Hidden("Travelling Allowance", &R::Travelling_Allowance),
         Hidden("Food Allowance", &R::Food_Allowance),
         Hidden("Insurance Amount", &R::Insurance_Amount),
-        C::Number("Ordering No.", 500, &R::OrderingNo, plain).Aligned(Qt::AlignLeft),
+        C::Number("Ordering No.", 500, &R::OrderingNo, plain).Aligned(Qt::AlignHCenter),
     };
 }
