@@ -2,9 +2,12 @@
 #include "shell/screens/frmGeneralOptions.h"
 #include "shell/screens/frmList.h"
 #include "shell/screens/frmMain.h"
+#include "shell/screens/frmMaster.h"
 #include "shell/screens/frmUserProfile.h"
 #include "support/DataTest.h"
 #include "support/Driving.h"
+
+#include <QTest>
 
 /// The main window, with commands that only note that they ran and for which firm.
 class MainWindowTest : public DataTest {
@@ -148,4 +151,23 @@ TEST_F(MainWindowTest, ThePickListSearchesALiteralPrefixAmongThoseWhoLeftToo)
     });
     Show_Modal<frmList>(session);
     EXPECT_EQ(session.glPickedEmployeeID, left);
+}
+
+TEST_F(MainWindowTest, AChildWindowIsWorkedFromTheKeyboardAlone)
+{
+    Start();
+    const auto alt = [&](Qt::Key key) { QTest::keyClick(window->windowHandle(), key, Qt::AltModifier); };
+    session.workspace->Show<frmGeneralOptions>();
+    Show_Master(session, "Department");
+    Settle();
+    Screen& form = *session.workspace->Find_Open_Form("Department");
+    ASSERT_TRUE(Find(form, "cmdNewSave").hasFocus());
+
+    alt(Qt::Key_N);
+    ASSERT_EQ(Focused(form), "txtName");
+    Type(form, "txtName", "Dyeing");
+    Press(form, Qt::Key_N, Qt::AltModifier); // No button has it now.
+    prompts.Answer_Yes("Save Department?");
+    alt(Qt::Key_S); // So has the menu Setup.
+    EXPECT_THAT(Column_Of(form, "sprList", 0), ElementsAre("Dyeing"));
 }

@@ -1,6 +1,7 @@
 #include "core/screens/Workspace.h"
 
 #include "core/screens/FormPosition.h"
+#include "platform/ui/Mnemonics.h"
 #include "platform/values/Text.h"
 
 #include <QMdiSubWindow>
@@ -13,11 +14,29 @@ QMdiSubWindow* Frame_Of(const Screen& screen)
     return qobject_cast<QMdiSubWindow*>(screen.parentWidget());
 }
 
+/// To the control that had it last, else to the first that can take it. Qt tries only the very first,
+/// which is often disabled, and the keys would go on reaching the window behind.
+void Give_Focus_To(Screen& screen)
+{
+    const auto usable = [&](const QWidget* control) {
+        return control != &screen && screen.isAncestorOf(control) && control->isEnabled() &&
+               control->isVisibleTo(&screen) && (control->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* control = screen.focusWidget();
+    if (!usable(control)) {
+        control = screen.nextInFocusChain();
+        while (control != &screen && !usable(control))
+            control = control->nextInFocusChain();
+    }
+    control->setFocus();
+}
+
 } // namespace
 
 Workspace::Workspace(Session& session) : session(session)
 {
     session.workspace = this;
+    new Mnemonics(this);
     setBackground(palette().window().color().darker(108));
     setOption(DontMaximizeSubWindowOnActivation);
     setActivationOrder(ActivationHistoryOrder);
@@ -72,6 +91,7 @@ void Workspace::Bring_To_Front(Screen& screen, Activation activation)
     if (Frame_Of(screen)->isMinimized())
         Frame_Of(screen)->showNormal();
     setActiveSubWindow(Frame_Of(screen));
+    Give_Focus_To(screen);
 }
 
 void Workspace::Note_Activation(QMdiSubWindow* frame)

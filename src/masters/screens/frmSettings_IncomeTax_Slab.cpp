@@ -27,7 +27,10 @@ Grid<IncomeTaxSlab>* Setup_Slab_Grid()
 frmSettings_IncomeTax_Slab::frmSettings_IncomeTax_Slab(Session& session)
     : Screen(session, "Settings: Income-Tax Slab", "Settings: Income-Tax Slab"), sprSlab(Setup_Slab_Grid())
 {
-    Column{sprSlab, Row{Stretch{}, cmdEditSave, cmdCloseCancel}}.Attach_To(this);
+    auto* note = new QLabel("Gross Salary (for 1 Year): Basic  + DA + HRA");
+    note->setForegroundRole(QPalette::Link);
+    note->setAlignment(Qt::AlignCenter);
+    Column{note, sprSlab, Row{Stretch{}, cmdEditSave, cmdCloseCancel}}.Attach_To(this);
 
     state.Swap_Caption(cmdEditSave, "&Edit", "&Save");
     state.Swap_Caption(cmdCloseCancel, "&Close", "&Cancel");

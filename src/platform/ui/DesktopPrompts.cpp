@@ -15,6 +15,18 @@ struct OrdinaryPointer {
     ~OrdinaryPointer() { QGuiApplication::restoreOverrideCursor(); }
 };
 
+/// The window over which a box belongs. For a moment after another box has closed, none is active.
+QWidget* Opener()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    }
+    return nullptr;
+}
+
 QMessageBox::Icon Box_Icon(Prompts::Icon icon)
 {
     switch (icon) {
@@ -37,7 +49,7 @@ int Show_Box(QString text, Prompts::Icon icon, const QString& caption, QMessageB
 {
     const OrdinaryPointer pointer;
     text.replace("\r\n", "\n").replace(u'\r', u'\n');
-    QMessageBox box(Box_Icon(icon), caption, text, buttons, QApplication::activeWindow());
+    QMessageBox box(Box_Icon(icon), caption, text, buttons, Opener());
     box.setTextFormat(Qt::PlainText);
     if (buttons.testFlag(preferred))
         box.setDefaultButton(preferred);
@@ -47,7 +59,7 @@ int Show_Box(QString text, Prompts::Icon icon, const QString& caption, QMessageB
 QString Choose_File(const Prompts::FileRequest& request, QFileDialog::AcceptMode mode)
 {
     const OrdinaryPointer pointer;
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+    QFileDialog dialog(Opener(), request.title, request.folder);
     const QStringList filters = DesktopPrompts::Name_Filters(request.filter);
     dialog.setNameFilters(filters);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -91,13 +103,13 @@ QString DesktopPrompts::Choose_File_To_Save(const FileRequest& request)
 
 QString DesktopPrompts::Choose_Folder(const QString& title, const QString& folder)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
+    return QFileDialog::getExistingDirectory(Opener(), title, folder);
 }
 
 void DesktopPrompts::Run_Modal(Window& window)
 {
     // The parent only keeps the window above its opener; the caller goes on owning it.
-    window.setParent(QApplication::activeWindow(), window.windowFlags());
+    window.setParent(Opener(), window.windowFlags());
     window.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     QObject::connect(&window, &Window::Closed, &loop, &QEventLoop::quit);

@@ -5,6 +5,7 @@
 #include "platform/values/Text.h"
 #include "shell/Users.h"
 
+#include <QApplication>
 #include <QGridLayout>
 
 namespace {
@@ -54,6 +55,11 @@ frmUserProfile::frmUserProfile(Session& session) : Screen(session, "User Profile
         box->Hide_Text(u'#');
         connect(box, &TextBox::textEdited, this, [this] { passwordTouched = true; });
     }
+
+    connect(qApp, &QApplication::focusChanged, txtRemarks, [this](QWidget* /*left*/, QWidget* entered) {
+        if (entered == txtRemarks)
+            txtRemarks->selectAll();
+    });
 
     state.Swap_Caption(cmdNewSave, "&New", "&Save");
     state.Swap_Caption(cmdEditCancel, "&Edit", "&Cancel");
