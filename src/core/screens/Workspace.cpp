@@ -73,6 +73,8 @@ Screen* Workspace::Open(std::unique_ptr<Screen> owned)
             return;
         if (!frame->isMaximized() && !frame->isMinimized())
             Save_Form_Position(session.settings, screen->windowTitle(), frame->pos());
+        if (screens.isEmpty())
+            setFocus();
         QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
     });
 

@@ -65,6 +65,7 @@ frmMain::frmMain(Session& session, Commands screens) : session(session), command
     setObjectName("frmMain");
     setWindowIcon(Icon("kelvora"));
     setCentralWidget(workspace);
+    workspace->setFocus(); // With nobody to hand the keyboard back to, the menu bar would keep it.
     setContextMenuPolicy(Qt::NoContextMenu);
     commands["mnuExit"] = [this](Session&) { close(); };
     commands["mnuClearLog"] = [this](Session&) { Clear_Log(); };
