@@ -21,6 +21,11 @@
 // Monthly reports
 
 // Periodic reports
+#include "reports/periodic/screens/frmReport_Between_Months.h"
+#include "reports/periodic/screens/frmReport_General.h"
+#include "reports/periodic/screens/frmReport_HalfYear.h"
+#include "reports/periodic/screens/frmReport_Quarterly.h"
+#include "reports/periodic/screens/frmReport_Year.h"
 
 // Employees
 #include "masters/screens/frmEmployeeDetails.h"
@@ -92,6 +97,11 @@ Commands Make_Commands()
         // Monthly reports
 
         // Periodic reports
+        {"mnuQuarterlyReports", Child<frmReport_Quarterly>},
+        {"mnuHalfYearlyReports", Child<frmReport_HalfYear>},
+        {"mnuYearlyReports", Child<frmReport_Year>},
+        {"mnuReport_Between_Months", Child<frmReport_Between_Months>},
+        {"mnuGeneralReports", Child<frmReport_General>},
 
         // Employees
         {"mnuEmployeeDetails", Child<frmEmployeeDetails>},
