@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "masters/screens/frmEmployeeDetails.h"
+#include "devtool/GalleryPeriodic.h"
 #include "platform/values/Files.h"
 #include "printing/OpenReport.h"
 #include "printing/screens/frmReport.h"
@@ -118,5 +119,6 @@ bool Make_Gallery(const QString& installation, const QString& folder, const QStr
     session.glFirmID = firmID;
     Add_Advances(gallery);
     Print_Employee(gallery);
+    Print_Periodic_Reports(gallery);
     return unattended.errors == 0;
 }
