@@ -1,8 +1,8 @@
 #include "devtool/Gallery.h"
 
 #include "app/Commands.h"
-#include "masters/screens/frmEmployeeDetails.h"
 #include "devtool/GalleryPeriodic.h"
+#include "masters/screens/frmEmployeeDetails.h"
 #include "platform/values/Files.h"
 #include "printing/OpenReport.h"
 #include "printing/screens/frmReport.h"

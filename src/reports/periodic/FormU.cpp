@@ -33,7 +33,8 @@ ReportRequest Prepare_Form_U(Database& db, const ReportChoice& choice)
     const QDate start = choice.period.from;
     const QDate end = choice.period.Last_Day();
     const auto headCount = [&](const QString& condition, QDate day) {
-        return Currency(Get_RecordsCount(db, "Employees", "FirmID = ? AND " + condition, {choice.firmID, day, day}));
+        return Currency(
+            Get_RecordsCount(db, "Employees", "FirmID = ? AND " + condition, {choice.firmID, day, day}));
     };
     const auto workingDays = Get_Name_Or_Value<double>(db, "SUM(WorkingDays_Actual)", "MonthlyRecord",
                                                        ReportChoice::condition, choice.Values());
@@ -45,18 +46,20 @@ ReportRequest Prepare_Form_U(Database& db, const ReportChoice& choice)
     return {.templateName = "FormU.Rpt",
             .table = "FirmDetails",
             .title = "FORM U",
-            .formulas = {
-                {"FirmName", choice.firmName},
-                {"Report_Beginning_Year", Format_Date(start, u"dd-MM-yyyy")},
-                {"Report_Ending_Year", Format_Date(end, u"dd-MM-yyyy")},
-                {"Count_Employees_At_The_Beginning", headCount("DOJ < ? AND (DOR IS NULL OR DOR >= ?)", start)},
-                {"Count_Employees_At_The_End", headCount("DOJ <= ? AND (DOR IS NULL OR DOR > ?)", end)},
-                {"TotalWorkingDays_Year", Round_Half_Even(workingDays)},
-                {"WorkedDays_Men", men.days},
-                {"WorkedDays_Women", women.days},
-                {"WorkedHours_Men", men.hours},
-                {"WorkedHours_Women", women.hours},
-                {"TotalSalary", salary},
-            },
+            .formulas =
+                {
+                    {"FirmName", choice.firmName},
+                    {"Report_Beginning_Year", Format_Date(start, u"dd-MM-yyyy")},
+                    {"Report_Ending_Year", Format_Date(end, u"dd-MM-yyyy")},
+                    {"Count_Employees_At_The_Beginning",
+                     headCount("DOJ < ? AND (DOR IS NULL OR DOR >= ?)", start)},
+                    {"Count_Employees_At_The_End", headCount("DOJ <= ? AND (DOR IS NULL OR DOR > ?)", end)},
+                    {"TotalWorkingDays_Year", Round_Half_Even(workingDays)},
+                    {"WorkedDays_Men", men.days},
+                    {"WorkedDays_Women", women.days},
+                    {"WorkedHours_Men", men.hours},
+                    {"WorkedHours_Women", women.hours},
+                    {"TotalSalary", salary},
+                },
             .selection = choice.Select_Firm()};
 }

@@ -20,7 +20,8 @@ ReportRequest Prepare_Employee_Paper(Database& db, EmployeePaper paper, int firm
     // The pension forms share the ESI letters' title; each prints a heading of its own.
     ReportRequest request{.templateName = templateNames.at(static_cast<std::size_t>(paper)),
                           .table = "Employees",
-                          .title = paper == PFJoin1 || paper == PFJoin2 ? "PF Join Letter" : "ESI Join Letter",
+                          .title =
+                              paper == PFJoin1 || paper == PFJoin2 ? "PF Join Letter" : "ESI Join Letter",
                           .selection = {"{Employees.ID} = ?", {Currency(employeeID)}}};
     if (paper == ESIJoin1 || paper == Pension1)
         request.formulas.emplace_back("FirmName", Get_Firm_Name(db, firmID));

@@ -14,12 +14,13 @@ void Fill_Employee_Totals(Database& db, const ReportChoice& choice)
 {
     Transaction transaction(db);
     halfYearlyWorkTable.Delete_All(db);
-    db.Execute(QString("INSERT INTO Reports_HalfYearly "
-                       "(FirmID, EmployeeID, TotalWorkingDays, TotalNetSalary, TotalWESI, TotalOESI) "
-                       "SELECT FirmID, EmployeeID, TOTAL(WorkingDays), IFNULL(SUM(NetSalary), 0), "
-                       "IFNULL(SUM(ESI), 0), IFNULL(SUM(OESI), 0) FROM WagesRegister WHERE %1%2 GROUP BY EmployeeID")
-                   .arg(ReportChoice::condition, Get_Category_Filter(choice.category)),
-               choice.Values());
+    db.Execute(
+        QString("INSERT INTO Reports_HalfYearly "
+                "(FirmID, EmployeeID, TotalWorkingDays, TotalNetSalary, TotalWESI, TotalOESI) "
+                "SELECT FirmID, EmployeeID, TOTAL(WorkingDays), IFNULL(SUM(NetSalary), 0), "
+                "IFNULL(SUM(ESI), 0), IFNULL(SUM(OESI), 0) FROM WagesRegister WHERE %1%2 GROUP BY EmployeeID")
+            .arg(ReportChoice::condition, Get_Category_Filter(choice.category)),
+        choice.Values());
     transaction.Commit();
 }
 
@@ -32,14 +33,16 @@ void Fill_Form7(Database& db, const ReportChoice& choice)
                    .arg(ReportChoice::condition, Get_Category_Filter(choice.category)),
                choice.Values());
     for (int group = 1; group <= monthsInHalfYear; ++group) {
-        // A month without a wage row leaves its whole group NULL. The plus keeps the search on the employee's index.
+        // A month without a wage row leaves its whole group NULL. The plus keeps the search on the employee's
+        // index.
         const QDate month = choice.period.from.addMonths(group - 1);
-        db.Execute(QString("UPDATE Form7 SET (Month%1, DW%1, WD%1, NS%1, ESI%1, OESI%1) = "
-                           "(SELECT ?, IFNULL(DailyWages, 0), IFNULL(WorkingDays, 0), IFNULL(NetSalary, 0), "
-                           "IFNULL(ESI, 0), IFNULL(OESI, 0) FROM WagesRegister W "
-                           "WHERE W.EmployeeID = Form7.EmployeeID AND W.WageDate = ? AND +W.FirmID = Form7.FirmID)")
-                       .arg(group),
-                   {Month_Name(month.month()), month});
+        db.Execute(
+            QString("UPDATE Form7 SET (Month%1, DW%1, WD%1, NS%1, ESI%1, OESI%1) = "
+                    "(SELECT ?, IFNULL(DailyWages, 0), IFNULL(WorkingDays, 0), IFNULL(NetSalary, 0), "
+                    "IFNULL(ESI, 0), IFNULL(OESI, 0) FROM WagesRegister W "
+                    "WHERE W.EmployeeID = Form7.EmployeeID AND W.WageDate = ? AND +W.FirmID = Form7.FirmID)")
+                .arg(group),
+            {Month_Name(month.month()), month});
     }
     transaction.Commit();
 }

@@ -27,8 +27,10 @@ ReportRequest Prepare_Quarterly_TDS(Database& db, const ReportChoice& choice, in
 {
     In_Routine("Report: Quarterly", "Database_Update", [&] { Database_Update(db, choice); });
     const int year = openingYear != 0 ? openingYear : Get_Opening_Year(choice.period.from);
-    const QString subTitle =
-        QString("ETDS Details %1-%2 (%3)").arg(year).arg(year + 1).arg(Get_Quarter_Name(choice.period.from.month()));
+    const QString subTitle = QString("ETDS Details %1-%2 (%3)")
+                                 .arg(year)
+                                 .arg(year + 1)
+                                 .arg(Get_Quarter_Name(choice.period.from.month()));
     return {.templateName = "TDS.Rpt",
             .table = "WagesRegister",
             .title = "TDS",

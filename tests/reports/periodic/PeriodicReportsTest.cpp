@@ -51,7 +51,8 @@ protected:
 
     void Save_Month(int firmID, QDate month, ContributionRates rates = {})
     {
-        monthlyRecordTable.Insert(Db(), {.WageDate = month, .FirmID = firmID, .WorkingDays_Actual = 26, .rates = rates});
+        monthlyRecordTable.Insert(
+            Db(), {.WageDate = month, .FirmID = firmID, .WorkingDays_Actual = 26, .rates = rates});
     }
 
     static bool Is_Enabled(QWidget& form, const QString& name) { return Find(form, name).isEnabled(); }
@@ -67,7 +68,8 @@ TEST_F(PeriodicReportsTest, FormUCountsHeadsAtThePeriodsEdgesAndWeighsEachMonthB
 {
     const int joiner = Add_Employee({.Name = "JOINER", .Sex = "Female", .DOJ = april});
     Add_Employee({.Name = "LEFT FIRST DAY", .DOJ = QDate(2020, 1, 1), .DOR = april});
-    const int unstated = Add_Employee({.Name = "LEFT LAST DAY", .DOJ = QDate(2020, 1, 1), .DOR = QDate(2025, 3, 31)});
+    const int unstated =
+        Add_Employee({.Name = "LEFT LAST DAY", .DOJ = QDate(2020, 1, 1), .DOR = QDate(2025, 3, 31)});
     Pay(ravi, april, 28.5);
     Pay(ravi, october, 30, true, 9);
     Pay(ravi, april.addYears(1));
@@ -78,10 +80,14 @@ TEST_F(PeriodicReportsTest, FormUCountsHeadsAtThePeriodsEdgesAndWeighsEachMonthB
 
     const ReportRequest formU = Prepare_Form_U(Db(), Months(april, 12));
     EXPECT_EQ(Formula<QString>(formU, "Report_Ending_Year"), "31-03-2025");
-    const std::pair<const char*, int> figures[]{
-        {"Count_Employees_At_The_Beginning", 3}, {"Count_Employees_At_The_End", 2}, {"TotalWorkingDays_Year", 26},
-        {"WorkedDays_Men", 50}, {"WorkedDays_Women", 26}, {"WorkedHours_Men", 430}, {"WorkedHours_Women", 178},
-        {"TotalSalary", 4000}};
+    const std::pair<const char*, int> figures[]{{"Count_Employees_At_The_Beginning", 3},
+                                                {"Count_Employees_At_The_End", 2},
+                                                {"TotalWorkingDays_Year", 26},
+                                                {"WorkedDays_Men", 50},
+                                                {"WorkedDays_Women", 26},
+                                                {"WorkedHours_Men", 430},
+                                                {"WorkedHours_Women", 178},
+                                                {"TotalSalary", 4000}};
     for (const auto& [name, expected] : figures)
         EXPECT_EQ(Formula<Currency>(formU, name), expected) << name;
 }

@@ -16,7 +16,8 @@ protected:
 
     static ReportChoice Months(int count, Category category = Category::All)
     {
-        return {.firmID = 1, .period = Period::Of_Months(QDate(sampleYear, 4, 1), count), .category = category};
+        return {
+            .firmID = 1, .period = Period::Of_Months(QDate(sampleYear, 4, 1), count), .category = category};
     }
 
     QStringList Printed(const ReportRequest& request)
@@ -60,12 +61,16 @@ TEST_F(PrintedReturnsTest, TotalsEqualTheSumsOfTheSavedMonths)
 
 TEST_F(PrintedReturnsTest, TheCardsFaceGoesByTodaysFlagsAndItsMonthsByWhatWasDeducted)
 {
-    const auto member = employeeTable.First(Db(), "WHERE FirmID = 1 AND PFApplicable AND InsuranceApplicable");
+    const auto member =
+        employeeTable.First(Db(), "WHERE FirmID = 1 AND PFApplicable AND InsuranceApplicable");
     ASSERT_TRUE(member);
     Db().Execute("UPDATE Employees SET PFApplicable = 0 WHERE ID = ?", {member->ID});
 
     EXPECT_THAT(Printed(Prepare_Form3A_1(Db(), Months(12, Category::ESI))), Contains(member->PFAccountNo));
-    EXPECT_THAT(Printed(Prepare_Form3A_1(Db(), Months(12, Category::ESIAndPF))), Not(Contains(member->PFAccountNo)));
-    EXPECT_THAT(Printed(Prepare_Form3A_2(Db(), Months(12, Category::ESI))), Not(Contains(member->PFAccountNo)));
-    EXPECT_THAT(Printed(Prepare_Form3A_2(Db(), Months(12, Category::ESIAndPF))), Contains(member->PFAccountNo));
+    EXPECT_THAT(Printed(Prepare_Form3A_1(Db(), Months(12, Category::ESIAndPF))),
+                Not(Contains(member->PFAccountNo)));
+    EXPECT_THAT(Printed(Prepare_Form3A_2(Db(), Months(12, Category::ESI))),
+                Not(Contains(member->PFAccountNo)));
+    EXPECT_THAT(Printed(Prepare_Form3A_2(Db(), Months(12, Category::ESIAndPF))),
+                Contains(member->PFAccountNo));
 }

@@ -26,9 +26,11 @@ void PeriodScreen::Lay_Out(const QString& firmLabel, LetterFields letterFields, 
         txtRefNo = new TextBox("txtRefNo", 15);
         dtpReportDate = new DateBox("dtpReportDate");
     }
-    const Form chooser = txtRefNo
-        ? Form{firm, {"Ref. No.:", txtRefNo}, {"Date:", Row{dtpReportDate, Stretch{}}}, first, last, category}
-        : Form{firm, first, last, category};
+    const Form chooser =
+        txtRefNo
+            ? Form{firm,    {"Ref. No.:", txtRefNo}, {"Date:", Row{dtpReportDate, Stretch{}}}, first, last,
+                   category}
+            : Form{firm, first, last, category};
 
     auto* cmdClose = new Button("cmdClose", "&Close");
     Column{chooser, Group{" Reports ", buttons}, Row{Stretch{}, cmdClose}}.Attach_To(this);
@@ -46,7 +48,8 @@ void PeriodScreen::Load()
     Enable_Report_Buttons();
 }
 
-Button* PeriodScreen::Report_Button(const QString& name, const QString& caption, std::function<void(Button&)> action)
+Button* PeriodScreen::Report_Button(const QString& name, const QString& caption,
+                                    std::function<void(Button&)> action)
 {
     Button* button = reportButtons.emplace_back(new Button(name, caption));
     On_Click(button, [button, action = std::move(action)] { action(*button); });

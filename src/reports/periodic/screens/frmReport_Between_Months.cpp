@@ -79,5 +79,6 @@ void frmReport_Between_Months::Show_Period_TDS_Report()
     if (!Validate_Period_Selection())
         return;
     const BusyPointer busy;
-    Show_Report(session, Prepare_Period_TDS(session.Working_Database(), Current_Choice(), cmbEmployee->Current_ID()));
+    Show_Report(session,
+                Prepare_Period_TDS(session.Working_Database(), Current_Choice(), cmbEmployee->Current_ID()));
 }

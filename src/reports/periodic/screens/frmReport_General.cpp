@@ -31,8 +31,8 @@ frmReport_General::frmReport_General(Session& session)
 
 void frmReport_General::Load()
 {
-    cmbEmployeeName->Fill(
-        Load_ComboValues_With_ItemData(session.Working_Database(), "Employees", firmID, FirstEntry::AllOrNone));
+    cmbEmployeeName->Fill(Load_ComboValues_With_ItemData(session.Working_Database(), "Employees", firmID,
+                                                         FirstEntry::AllOrNone));
     Enable_Paper_Buttons();
 }
 
@@ -40,8 +40,8 @@ Button* frmReport_General::Paper_Button(const QString& name, const QString& capt
 {
     Button* button = paperButtons.emplace_back(new Button(name, caption));
     On_Click(button, [this, paper] {
-        Show_Report(session,
-                    Prepare_Employee_Paper(session.Working_Database(), paper, firmID, cmbEmployeeName->Current_ID()));
+        Show_Report(session, Prepare_Employee_Paper(session.Working_Database(), paper, firmID,
+                                                    cmbEmployeeName->Current_ID()));
     });
     return button;
 }
