@@ -3,6 +3,7 @@
 #include "core/screens/FormPosition.h"
 #include "core/screens/Workspace.h"
 
+#include <QLineEdit>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -47,6 +48,9 @@ bool Screen::Refuse(const QString& reason, QWidget* offender)
         }
     }
     offender->setFocus();
+    // The window is not active again yet, so the box would not select its text by itself.
+    if (auto* box = qobject_cast<QLineEdit*>(offender))
+        box->selectAll();
     return false;
 }
 

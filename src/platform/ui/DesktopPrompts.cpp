@@ -109,7 +109,8 @@ QString DesktopPrompts::Choose_Folder(const QString& title, const QString& folde
 void DesktopPrompts::Run_Modal(Window& window)
 {
     // The parent only keeps the window above its opener; the caller goes on owning it.
-    window.setParent(Opener(), window.windowFlags());
+    QWidget* const opener = Opener();
+    window.setParent(opener, window.windowFlags());
     window.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     QObject::connect(&window, &Window::Closed, &loop, &QEventLoop::quit);
@@ -117,6 +118,9 @@ void DesktopPrompts::Run_Modal(Window& window)
     window.activateWindow();
     loop.exec();
     window.setParent(nullptr);
+    // When a window closes right after a box of its own, the window manager gives the keyboard to nobody.
+    if (opener)
+        opener->activateWindow();
 }
 
 QStringList DesktopPrompts::Name_Filters(const QString& filter)
