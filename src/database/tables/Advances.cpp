@@ -36,4 +36,5 @@ const Table<BonusEntry> bonusDetailTable{
     Field{"EmployeeID", &BonusEntry::EmployeeID},
     Field{"Amount", &BonusEntry::Amount},
     Index{"FirmID, EntryDate"},
+    Index{"EmployeeID, EntryDate"},
 };
