@@ -142,16 +142,15 @@ TEST_F(CommissionWindowTest, SavingAdvancesAgainKeepsTheirInstalmentsAndOtherRow
     const QString file = Make_Accounts(
         "a.mdb", "(1, '2024-06-02', 900.005, NULL, 1, 21), (2, '2024-06-03', -60.25, 'receipt', 1, 21)");
     Save_Data_Files(Db(), {.FirmID = firm, .DataPath_TarnUlko_1 = file});
-    QWidget* form = &Open_Window();
-    Click(*form, "cmdNewEditSave_Advance");
-    Save(*form, "_Advance");
-    Click(*form, "cmdClose");
+    QWidget& form = Open_Window();
+    Click(form, "cmdNewEditSave_Advance");
+    Save(form, "_Advance");
 
+    // As the payments window does, while this one stays open.
     Db().Execute("UPDATE AdvanceDetails SET MonthlyDeductDemand = ?, EntryTime = '10:00:00' WHERE ID = 4",
                  {100_rs});
-    form = &Open_Window();
-    Click(*form, "cmdNewEditSave_Advance");
-    Save(*form, "_Advance");
+    Click(form, "cmdNewEditSave_Advance");
+    Save(form, "_Advance");
     const auto rows = advanceTable.Select(Db());
     ASSERT_EQ(rows.size(), 5U);
     EXPECT_EQ(rows[3].Amount, 900.01_rs);
@@ -160,13 +159,13 @@ TEST_F(CommissionWindowTest, SavingAdvancesAgainKeepsTheirInstalmentsAndOtherRow
     EXPECT_EQ(rows[4].Type, "Receipts");
     EXPECT_EQ(rows[4].Amount, -60.25_rs);
 
-    Click(*form, "cmdNewEditSave_Advance");
+    Click(form, "cmdNewEditSave_Advance");
     Fail_On("AdvanceDetails");
     prompts.Answer_Yes_Twice("Save Details?");
     prompts.Expect("Commission: Error in SaveFields_Advance()...");
-    Click(*form, "cmdNewEditSave_Advance");
+    Click(form, "cmdNewEditSave_Advance");
     EXPECT_EQ(Count("AdvanceDetails"), 5);
-    EXPECT_EQ(Text_Of(*form, "cmdNewEditSave_Advance"), "&Save");
+    EXPECT_EQ(Text_Of(form, "cmdNewEditSave_Advance"), "&Save");
 }
 
 TEST_F(CommissionWindowTest, ComputesSavesAndDeletesABagSale)

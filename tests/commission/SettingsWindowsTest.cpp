@@ -91,6 +91,22 @@ TEST_F(SettingsWindowsTest, AnAgentNeedsASet)
     EXPECT_THAT(Db().Values<int>("SELECT Settings_BagSaleID FROM Settings_Agent_BagSale"), ElementsAre(5));
 }
 
+TEST_F(SettingsWindowsTest, PickingASetTicksTheAgentBeforeTheCellIsLeft)
+{
+    Set_Rates({});
+    auto& form = Open<frmSettings_Agent_BagSale>();
+    Click(form, "cmdEditUpdate");
+    auto& grid = Find<Grid<AgentRow>>(form, "sprEmployees");
+    grid.Focus_Cell(0, 2);
+    Press(form, Qt::Key_F2);
+    Press(form, Qt::Key_Down);
+    EXPECT_EQ(grid.At(0).setName, "Set-1");
+    EXPECT_TRUE(grid.At(0).isAgent);
+    Press(form, Qt::Key_Up);
+    EXPECT_FALSE(grid.At(0).isAgent);
+    Click(form, "cmdCloseCancel");
+}
+
 TEST_F(SettingsWindowsTest, DataFilesComeInPairs)
 {
     auto& form = Open<frmSettings_Data_Files>();

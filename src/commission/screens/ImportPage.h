@@ -5,6 +5,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Prompts.h"
+#include "platform/values/Failure.h"
 
 #include <QHeaderView>
 
@@ -94,7 +95,10 @@ private:
 
     void Begin_Edit(bool isSaved) override
     {
-        if (!isSaved)
+        // Read again: saving must not undo what another window has changed since the rows were shown.
+        if (isSaved)
+            Show_Rows(In_Routine(label, names.fillRoutine, [this] { return Read().rows; }));
+        else
             Compute();
         Set_Edit_Mode();
     }

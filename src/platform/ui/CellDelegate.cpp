@@ -11,7 +11,8 @@
 
 CellDelegate::CellDelegate(GridView& grid) : QStyledItemDelegate(&grid), grid(grid) {}
 
-void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const
 {
     const CellStyle cell = grid.Style_At(index.row(), index.column());
     const bool bareCheck = cell.kind == CellStyle::Check && cell.caption.isEmpty();
@@ -58,6 +59,11 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     else
         editor = new TextBox(name, style.maxLength);
     editor->setParent(parent);
+    // A pick counts at once, so that what follows from it shows before the cell is left.
+    if (auto* list = qobject_cast<ComboBox*>(editor))
+        connect(list, &ComboBox::activated, this, [this, list, cell = QPersistentModelIndex(index)] {
+            setModelData(list, grid.model(), cell);
+        });
     return editor;
 }
 
@@ -94,12 +100,13 @@ void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
 }
 
 // A click anywhere in the cell ticks its box.
-bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& /*option*/,
-                               const QModelIndex& index)
+bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                               const QStyleOptionViewItem& /*option*/, const QModelIndex& index)
 {
-    const bool clicked =
-        event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    const bool spaced = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+    const bool clicked = event->type() == QEvent::MouseButtonRelease &&
+                         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    const bool spaced =
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
     if (!(clicked || spaced) || !index.flags().testFlag(Qt::ItemIsUserCheckable))
         return false;
     const bool ticked = index.data(Qt::CheckStateRole) == Qt::Checked;
