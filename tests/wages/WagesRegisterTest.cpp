@@ -8,6 +8,8 @@
 #include "wages/SavedMonth.h"
 #include "wages/screens/frmWagesRegister.h"
 
+#include <QTest>
+
 class WagesRegisterTest : public ScreenTest {
 protected:
     enum { NameColumn = 3, NetPayColumn = 14, ValueColumn = 2, AmountColumn = 3 };
@@ -261,4 +263,41 @@ TEST_F(WagesRegisterTest, AddsAndRemovesRows)
     Update(form);
     for (const QString table : {"WagesRegister", "WagesRegisterAllowances"})
         EXPECT_THAT(Db().Values<int>("SELECT EmployeeID FROM " + table), ElementsAre(ravi));
+}
+
+TEST_F(WagesRegisterTest, DeleteTakesTheRowThatIsShownHoweverItWasSelected)
+{
+    Add_Employee({.SlNo = 11, .Name = "Ravi"});
+    auto& form = Open_New_Month();
+    Click_Cell(form, "lvwWorkers", 0, NameColumn);
+
+    auto& list = Find<GridView>(form, "lvwWorkers");
+    const auto at = [&](int column) { return list.visualRect(list.model()->index(1, column)).center(); };
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, at(0));
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at(NameColumn));
+    EXPECT_EQ(Text_Of(form, "lblName"), "Ravi");
+
+    Click(form, "cmdDelete");
+    EXPECT_THAT(Column_Of(form, "lvwWorkers", NameColumn), ElementsAre("Asha"));
+    EXPECT_FALSE(Find(form, "cmdDelete").isEnabled());
+}
+
+TEST_F(WagesRegisterTest, TheKeyboardLeadsThroughTheEntriesAndTurnsTheTabs)
+{
+    auto& form = Open_New_Month();
+    Edit_First_Row(form);
+    for (const char* next : {"txtWeeklyOff", "txtLeave_Current", "txtOtherDeduction"}) {
+        Press(form, Qt::Key_Return);
+        EXPECT_EQ(Focused(form), next);
+    }
+    Click(form, "cmdNewSave");
+
+    Type(form, "txtWorkingHoursPerDay_Women", "8");
+    Press(form, Qt::Key_Tab);
+    EXPECT_EQ(Focused(form), "cboChallan_PayMode");
+    EXPECT_TRUE(Find(form, "cboChallan_PayMode").isVisible());
+
+    prompts.Answer_Yes_Twice("Delete Wages Register?");
+    Click(form, "cmdDeleteWageReg");
+    EXPECT_TRUE(Find(form, "cmdNewSave").isVisible());
 }

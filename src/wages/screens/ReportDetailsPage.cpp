@@ -17,13 +17,12 @@ ReportDetailsPage::ReportDetailsPage(Bindings<MonthlyRecord>& details)
         return bound(new TextBox(name, 25), member);
     };
 
-    const Form challan{
-        {"Pay Mode:", bound(new ComboBox("cboChallan_PayMode", {"Cash", "Cheque"}), &M::Challan_PayMode)},
-        {"Payment Date:", date("dtpChallan_PaymentDate", &M::Challan_PaymentDate)},
-        {"Bank Name:", text("txtChallan_BankName", &M::Challan_BankName)},
-        {"Cheque No.:", text("txtChallan_ChequeNo", &M::Challan_ChequeNo)},
-        {"Cheque Date:",
-         bound(new DateBox("dtpChallan_ChequeDate", DateBox::MayBeEmpty), &M::Challan_ChequeDate)}};
+    const Form challan{{"Pay Mode:", bound(cboChallan_PayMode, &M::Challan_PayMode)},
+                       {"Payment Date:", date("dtpChallan_PaymentDate", &M::Challan_PaymentDate)},
+                       {"Bank Name:", text("txtChallan_BankName", &M::Challan_BankName)},
+                       {"Cheque No.:", text("txtChallan_ChequeNo", &M::Challan_ChequeNo)},
+                       {"Cheque Date:", bound(new DateBox("dtpChallan_ChequeDate", DateBox::MayBeEmpty),
+                                              &M::Challan_ChequeDate)}};
     const Form profTax{{"Challan No.:", text("txtProfTax_ChallanNo", &M::ProfTax_ChallanNo)},
                        {"Challan Date:", date("dtpProfTax_ChallanDate", &M::ProfTax_ChallanDate)},
                        {"Place:", text("txtProfTax_Place", &M::ProfTax_Place)},

@@ -9,4 +9,6 @@ class ReportDetailsPage : public QWidget {
 public:
     /// Adds its boxes to the month details.
     explicit ReportDetailsPage(Bindings<MonthlyRecord>& details);
+
+    ComboBox* const cboChallan_PayMode = new ComboBox("cboChallan_PayMode", {"Cash", "Cheque"});
 };

@@ -8,20 +8,17 @@
 #include "wages/NewRegister.h"
 #include "wages/SavedMonth.h"
 #include "wages/screens/RegisterColumns.h"
-#include "wages/screens/ReportDetailsPage.h"
-
-#include <QTabWidget>
 
 frmWagesRegister::frmWagesRegister(Session& session)
     : RecordScreen(session, "Register of Wages", wagesRegisterLabel, "Save or Cancel the Employee Record"),
       lvwWorkers(new List<RegisterRow>("lvwWorkers", Set_Register_Columns())),
       detailPage(new WageDetailPage(session.Current_Client(), Row{cmdNewSave, cmdEditCancel, cmdDelete})),
-      totalsPage(new WageTotalsPage(monthDetails))
+      totalsPage(new WageTotalsPage(monthDetails)),
+      reportsPage(new ReportDetailsPage(monthDetails))
 {
-    auto* tabs = Named<QTabWidget>("SSTab1");
     tabs->addTab(detailPage, "&Employee Wage Info.");
     tabs->addTab(totalsPage, "Total");
-    tabs->addTab(new ReportDetailsPage(monthDetails), "Reports Details");
+    tabs->addTab(reportsPage, "Reports Details");
     Column{Row{"Month:", lblMonth, "Year:", lblYear, cmdUpdate, cmdDeleteWageReg, cmdClose, Stretch{},
                cmdExport},
            Form{4,
@@ -44,8 +41,13 @@ frmWagesRegister::frmWagesRegister(Session& session)
     On_Click(cmdDeleteWageReg, [this] { Delete_Saved_Month(); });
     On_Click(cmdExport, [this] { Export_ListView_To_Excel(this->session, *lvwWorkers, "Temp"); });
     On_Click(cmdSearch, [this] { Pick_Employee(); });
-    connect(lvwWorkers, &GridView::Row_Chosen, this,
-            [this](int row) { Guard("lvwWorkers_ItemClick", [&] { Show_Row(row); }); });
+    connect(lvwWorkers, &GridView::Row_Chosen, this, &frmWagesRegister::Show_Row);
+    // A drag or a right click selects without choosing, and Delete must never take a row that is not shown.
+    connect(lvwWorkers->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected) {
+                if (!selected.isEmpty() && !state.Is_Editing())
+                    Show_Row(selected.front().top());
+            });
     Connect_Entries();
 }
 
@@ -114,16 +116,18 @@ void frmWagesRegister::Delete_Saved_Month()
     monthDetails.Show(Clear_Month_Details(session.clock.Today()));
     totalsPage->Clear();
     End_Edit();
-    cmdNewSave->setFocus();
+    Focus_In_Detail(cmdNewSave);
 }
 
 void frmWagesRegister::Show_Row(int row)
 {
     // Should the lookup fail, Edit and Delete must not act on the row that was shown before.
     Set_View_Mode(false);
-    detail = EmployeeDetail(session.Working_Database(), month, lvwWorkers->At(row));
-    Show_Detail();
-    Set_View_Mode(true);
+    Guard("lvwWorkers_ItemClick", [&] {
+        detail = EmployeeDetail(session.Working_Database(), month, lvwWorkers->At(row));
+        Show_Detail();
+        Set_View_Mode(true);
+    });
 }
 
 void frmWagesRegister::Start_New()
@@ -154,7 +158,7 @@ void frmWagesRegister::Save()
 void frmWagesRegister::Cancel()
 {
     End_Edit();
-    cmdNewSave->setFocus();
+    Focus_In_Detail(cmdNewSave);
 }
 
 void frmWagesRegister::Delete()
@@ -163,8 +167,9 @@ void frmWagesRegister::Delete()
         Refuse("Select Employee Record", lvwWorkers);
         return;
     }
-    lvwWorkers->Remove(lvwWorkers->Current_Row());
-    lvwWorkers->Set_Current(-1);
+    const int row = lvwWorkers->Current_Row();
+    lvwWorkers->Set_Current(-1); // First, or the selection would pass to the next row.
+    lvwWorkers->Remove(row);
     ClearFields();
     Show_Totals();
     Set_View_Mode(false);
@@ -234,6 +239,22 @@ void frmWagesRegister::Show_Detail()
     detailPage->Show(detail, hasEmployee || isNewRow ? month.Days() : 0);
 }
 
+void frmWagesRegister::Focus_In_Detail(QWidget* control)
+{
+    tabs->setCurrentWidget(detailPage);
+    control->setFocus();
+}
+
+// The month details are typed in one run, although they lie on two tabs.
+bool frmWagesRegister::focusNextPrevChild(bool next)
+{
+    if (!next || focusWidget() != totalsPage->txtWorkingHoursPerDay_Women)
+        return RecordScreen::focusNextPrevChild(next);
+    tabs->setCurrentWidget(reportsPage);
+    reportsPage->cboChallan_PayMode->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 void frmWagesRegister::Connect_Entries()
 {
     connect(txtSlNo, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -273,9 +294,10 @@ void frmWagesRegister::Load_By_SlNo()
         prompts.Error("No Such Serial No.");
         Cancel();
     } else if (Check_Resigned(*employee)) {
-        detail.absentDays = detail.row.OtherDeduction = 0;
-        Load_Employee(*employee);
-        detailPage->txtAbsentDays->setFocus();
+        EmployeeDetail typed = detail;
+        typed.absentDays = typed.row.OtherDeduction = 0;
+        Load_Employee(*employee, std::move(typed));
+        Focus_In_Detail(detailPage->txtAbsentDays);
     }
 }
 
@@ -286,7 +308,7 @@ void frmWagesRegister::Pick_Employee()
         return;
     const Employee employee = employeeTable.By_ID(session.Working_Database(), session.glPickedEmployeeID);
     if (Check_Resigned(employee))
-        Load_Employee(employee);
+        Load_Employee(employee, detail);
 }
 
 bool frmWagesRegister::Check_Resigned(const Employee& employee)
@@ -299,9 +321,10 @@ bool frmWagesRegister::Check_Resigned(const Employee& employee)
     return false;
 }
 
-void frmWagesRegister::Load_Employee(const Employee& employee)
+void frmWagesRegister::Load_Employee(const Employee& employee, EmployeeDetail typed)
 {
-    detail.Load_Employee(session.Working_Database(), month, employee);
+    typed.Load_Employee(session.Working_Database(), month, employee);
+    detail = std::move(typed);
     Show_Detail();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/screens/RecordScreen.h"
+#include "wages/screens/ReportDetailsPage.h"
 #include "wages/screens/WageDetailPage.h"
 #include "wages/screens/WageTotalsPage.h"
+
+#include <QTabWidget>
 
 /// The register of wages of the working firm for the viewed month. The month lives in the list, and
 /// nothing is written before Update.
@@ -18,6 +21,7 @@ private:
     bool Validate_Month_Details();
     void Update_Month();
     void Delete_Saved_Month();
+    bool focusNextPrevChild(bool next) override;
 
     // One row
     void Show_Row(int row);
@@ -33,6 +37,7 @@ private:
     void End_Edit();
     void ClearFields();
     void Show_Detail();
+    void Focus_In_Detail(QWidget* control);
 
     // What is typed into a row
     void Connect_Entries();
@@ -40,7 +45,7 @@ private:
     void Load_By_SlNo();
     void Pick_Employee();
     bool Check_Resigned(const Employee& employee);
-    void Load_Employee(const Employee& employee);
+    void Load_Employee(const Employee& employee, EmployeeDetail typed);
     void Recalculate();
 
     WageMonth month;
@@ -58,7 +63,9 @@ private:
     ValueLabel* const lblName = new ValueLabel("lblName", 20);
     ValueLabel* const lblDepartment = new ValueLabel("lblDepartment");
     ValueLabel* const lblDesignation = new ValueLabel("lblDesignation");
+    QTabWidget* const tabs = Named<QTabWidget>("SSTab1");
     List<RegisterRow>* const lvwWorkers;
     WageDetailPage* const detailPage;
     WageTotalsPage* const totalsPage;
+    ReportDetailsPage* const reportsPage;
 };
