@@ -1,11 +1,11 @@
 #include "core/screens/Export.h"
 
 #include "core/Session.h"
+#include "platform/sheet/SpreadCopy.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Launcher.h"
 #include "platform/ui/Prompts.h"
-#include "platform/values/DateText.h"
 #include "platform/values/Failure.h"
 
 #include <QTemporaryDir>
@@ -29,20 +29,7 @@ void Export(Session& session, const Sheet& sheet, const QString& sheetName)
     }
 }
 
-void Rewrite_Dates(SheetRow& row)
-{
-    for (SheetCell& cell : row) {
-        const auto* text = std::get_if<QString>(&cell.value);
-        if (!text || !(text->contains(u'-') || text->contains(u'/')))
-            continue;
-        if (const QDate date = Parse_Date(*text); date.isValid())
-            cell.value = Format_Date(date, u"dd-MM-yyyy") + u'.';
-    }
-}
-
-} // namespace
-
-void Export_ListView_To_Excel(Session& session, const GridView& list, const QString& sheetName)
+Sheet Copy_ListView_Cells(const GridView& list)
 {
     Sheet sheet;
     for (const ColumnHeading& heading : list.Headings())
@@ -59,14 +46,17 @@ void Export_ListView_To_Excel(Session& session, const GridView& list, const QStr
                 cells.push_back({style.Text_Of(cell)});
         }
     }
-    Export(session, sheet, sheetName);
+    return sheet;
 }
 
-void Export_Spread_To_Excel(Session& session, Sheet sheet, const QString& sheetName, bool omitHeader)
+} // namespace
+
+void Export_ListView_To_Excel(Session& session, const GridView& list, const QString& sheetName)
 {
-    if (omitHeader)
-        sheet.header.clear();
-    Rewrite_Dates(sheet.header);
-    std::ranges::for_each(sheet.rows, Rewrite_Dates);
-    Export(session, sheet, sheetName.isEmpty() ? "Temp" : sheetName);
+    Export(session, Copy_ListView_Cells(list), sheetName);
+}
+
+void Export_Spread_To_Excel(Session& session, const Sheet& sheet, const QString& sheetName, bool omitHeader)
+{
+    Export(session, Copy_Spread_Cells(sheet, omitHeader), sheetName.isEmpty() ? "Temp" : sheetName);
 }

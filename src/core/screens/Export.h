@@ -12,4 +12,5 @@ class Session;
 void Export_ListView_To_Excel(Session& session, const GridView& list, const QString& sheetName);
 
 /// An empty name becomes "Temp". A text that is a date is written as "05-02-2005.".
-void Export_Spread_To_Excel(Session& session, Sheet sheet, const QString& sheetName, bool omitHeader = false);
+void Export_Spread_To_Excel(Session& session, const Sheet& sheet, const QString& sheetName,
+                            bool omitHeader = false);

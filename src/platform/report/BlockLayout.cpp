@@ -236,9 +236,12 @@ void BlockLayout::Pour_List(const Block& list, Span span, const Scope& scope, Fl
     const Drawing heads = lines.Heads(scope);
     // Heads and headings wait for the line that follows them, so that none ends a page.
     Drawing waiting = heads;
+    bool hasBegun = false;
     const auto put = [&](Drawing&& line) {
         waiting.Append(std::move(line));
         flow.Put(std::exchange(waiting, {}));
+        if (!std::exchange(hasBegun, true))
+            flow.Repeat(heads);
     };
 
     int number = 0;
@@ -253,8 +256,6 @@ void BlockLayout::Pour_List(const Block& list, Span span, const Scope& scope, Fl
                 !under.text.Text(values, line).trimmed().isEmpty())
                 drawing.Append(Draw(under, span, line));
             put(std::move(drawing));
-            if (number == 1)
-                flow.Repeat(heads);
         }
         if (isGrouped)
             put(lines.Totals(Block::Subtotals, group));

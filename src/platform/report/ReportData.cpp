@@ -29,7 +29,7 @@ ReportData::ReportData(Database& db, const Element& root)
         else if (element.tag == "formula")
             formulas.emplace_back(element["name"], QString());
         else if (element.tag == "sort")
-            sorting << element.text;
+            Add_Sorting(element);
     }
     if (std::ranges::all_of(sources, &Source::isLookup))
         root.Fail("the report names no table");
@@ -43,34 +43,54 @@ bool ReportData::Is_Declaration(const Element& element)
 void ReportData::Add_Source(const Element& element)
 {
     const QString name = element["name"];
-    Source source{
-        name, element.Has("as") ? element["as"] : name, {}, element.tag == "lookup", db.Columns_Of(name)};
+    const QString location = element.Has("location") ? element["location"] : name;
+    Source source{name,
+                  location,
+                  element.Has("as") ? element["as"] : name,
+                  {},
+                  element.tag == "lookup",
+                  db.Columns_Of(location)};
     if (source.columns.empty())
-        element.Fail("unknown table " + name);
-    source.clause = Quote_Name(name) + " AS " + Quote_Name(source.alias);
+        element.Fail("unknown table " + location);
+    source.clause = Quote_Name(location) + " AS " + Quote_Name(source.alias);
     if (source.isLookup) {
         source.clause += element.Has("where") ? " WHERE " + element["where"] : QString();
     } else if (!std::ranges::all_of(sources, &Source::isLookup)) {
         if (!element.Has("on"))
             element.Fail("a joined table needs a condition");
         const char* join = element.Word("join", {"inner", "left"}) == 0 ? "JOIN " : "LEFT JOIN ";
-        source.clause = join + source.clause + " ON " + element["on"];
+        source.clause = join + source.clause + " ON (" + element["on"] + u')';
+        fragments.push_back({"WHERE (" + element["on"] + u')', element.place});
     }
     sources.push_back(std::move(source));
 }
 
-void ReportData::Add_Column(const Element& element)
+QString ReportData::With_Columns_Spelled_Out(QString sql) const
 {
-    QString sql = element.text;
     for (const auto& [name, column] : computed.asKeyValueRange())
         sql.replace(u'{' + name + u'}', column.sql);
+    return sql;
+}
+
+void ReportData::Add_Column(const Element& element)
+{
+    const QString sql = With_Columns_Spelled_Out(element.text);
+    computedPlaces.insert(element["name"], element.place);
     const int type = element.Word("type", {"text", "money", "number", "date", "yesno"});
     computed.insert(element["name"], {u'(' + sql + u')', static_cast<DataColumn::Type>(type)});
 }
 
+void ReportData::Add_Sorting(const Element& element)
+{
+    sorting << element.text;
+    fragments.push_back({"ORDER BY " + element.text, element.place});
+}
+
 int ReportData::Get_Report_Table_Index(const QString& name) const
 {
-    const auto found = std::ranges::find(sources, name, &Source::name);
+    auto found = std::ranges::find(sources, name, &Source::name);
+    if (found == sources.end())
+        found = std::ranges::find(sources, name, &Source::location);
     return found == sources.end() ? 0 : static_cast<int>(found - sources.begin()) + 1;
 }
 
@@ -94,7 +114,7 @@ std::optional<DataColumn> ReportData::Find_Column(const Source& source, const QS
     for (const Database::ColumnInfo& column : source.columns) {
         if (Is_Same_Text(column.name, name))
             return DataColumn{Quote_Name(source.alias) + u'.' + Quote_Name(column.name),
-                              Type_Of_Declared(column.type), source.name + u'.' + column.name};
+                              Type_Of_Declared(column.type), source.location + u'.' + column.name};
     }
     return std::nullopt;
 }
@@ -126,9 +146,30 @@ int ReportData::Want(const QString& name, const Element& by)
         return other.column.sql == found.column.sql && other.column.type == found.column.type;
     });
     const int number = static_cast<int>(earlier - wanted.begin());
-    if (earlier == wanted.end())
-        wanted.push_back(std::move(found));
+    if (earlier != wanted.end())
+        return number;
+    // Tried as a condition, which refuses a bare SUM(): as a column that would fold all rows into one.
+    if (computed.contains(name))
+        fragments.push_back({"WHERE " + found.column.sql, computedPlaces[name]});
+    wanted.push_back(std::move(found));
     return number;
+}
+
+void ReportData::Check_Fragments() const
+{
+    QStringList tables;
+    for (const Source& source : sources) {
+        if (!source.isLookup)
+            tables << Quote_Name(source.location) + " AS " + Quote_Name(source.alias);
+    }
+    for (const Fragment& fragment : fragments) {
+        try {
+            std::ignore = db.Prepare("SELECT 0 FROM " + tables.join(", ") + u' ' +
+                                     With_Columns_Spelled_Out(fragment.clause));
+        } catch (const Failure& failure) {
+            throw Failure(fragment.place + ": " + failure.description, failure.number);
+        }
+    }
 }
 
 void ReportData::Read(const Selection& selection, const Decoders& decoders)
@@ -136,9 +177,8 @@ void ReportData::Read(const Selection& selection, const Decoders& decoders)
     const ParsedSelection parsed =
         Parse_Selection(selection, [this](const QString& name) { return Resolve_Selected(name); });
     QStringList tables;
-    QString order = sorting.join(", ");
-    for (const auto& [name, column] : computed.asKeyValueRange())
-        order.replace(u'{' + name + u'}', column.sql);
+    QString order = With_Columns_Spelled_Out(sorting.join(", "));
+    Check_Fragments();
     try {
         for (const Source& source : sources) {
             if (source.isLookup) {

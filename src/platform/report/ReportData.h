@@ -15,7 +15,8 @@ public:
 
     [[nodiscard]] static bool Is_Declaration(const Element& element);
 
-    /// Both count from 1, and give 0 when the template has none of that name.
+    /// Both count from 1, and give 0 when the template has none of that name. A table is also found by its
+    /// location.
     [[nodiscard]] int Get_Report_Table_Index(const QString& name) const;
     [[nodiscard]] int Get_FormulaField_Index(const QString& name) const;
     void Set_Formula(const QString& name, const ReportValue& value);
@@ -34,10 +35,16 @@ public:
 private:
     struct Source {
         QString name;
+        QString location; ///< The stored table; as a rule the same as the name.
         QString alias;
         QString clause; ///< Its part of FROM; for a lookup, with the WHERE.
         bool isLookup;
         std::vector<Database::ColumnInfo> columns;
+    };
+    /// SQL that a template's author wrote, in a clause in which it can be tried by itself.
+    struct Fragment {
+        QString clause;
+        QString place;
     };
     struct Wanted {
         DataColumn column;
@@ -47,6 +54,9 @@ private:
 
     void Add_Source(const Element& element);
     void Add_Column(const Element& element);
+    void Add_Sorting(const Element& element);
+    [[nodiscard]] QString With_Columns_Spelled_Out(QString sql) const;
+    void Check_Fragments() const;
     [[nodiscard]] std::optional<DataColumn> Find_Column(const Source& source, const QString& name) const;
     [[nodiscard]] DataColumn Resolve_Selected(const QString& name) const;
     int Fetch(const Source* lookup, const QString& clauses, const ParsedSelection& selection,
@@ -56,6 +66,8 @@ private:
     QString templateName;
     std::vector<Source> sources;
     QHash<QString, DataColumn> computed;
+    QHash<QString, QString> computedPlaces;
+    std::vector<Fragment> fragments;
     std::vector<std::pair<QString, ReportValue>> formulas;
     QStringList sorting;
     std::vector<Wanted> wanted;

@@ -21,7 +21,7 @@ struct Selection {
     Selection& And(const QString& condition, const std::vector<ReportValue>& more = {})
     {
         if (!condition.isEmpty())
-            formula += (formula.isEmpty() ? "(" : " AND (") + condition + ")";
+            formula = formula.isEmpty() ? condition : "(" + formula + ") AND (" + condition + ")";
         values.insert(values.end(), more.begin(), more.end());
         return *this;
     }

@@ -13,12 +13,13 @@ constexpr int mostIncludes = 200;
 
 bool Is_Attribute(const QString& name)
 {
-    static const QStringList known = QString("align as bold border by cols count empty file group head "
-                                             "height if italic join keep label labels "
-                                             "lines margin name on orientation over pad page rule shade size "
-                                             "span sum total type unless valign "
-                                             "w where")
-                                         .split(u' ');
+    static const QStringList known =
+        QString("align as bold border by cols count empty file group head "
+                "height if italic join keep label labels "
+                "lines location margin name on orientation over pad page rule shade size "
+                "span sum total type unless valign "
+                "w where")
+            .split(u' ');
     return known.contains(name);
 }
 
