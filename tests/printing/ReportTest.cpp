@@ -172,3 +172,67 @@ TEST_F(ReportTest, TheViewerKeepsTheRowsItWasHandedUntilTheNextReport)
     EXPECT_EQ(viewer.Shown_Report().Texts(0).first(), "Activity Log");
     EXPECT_EQ(session.goCurrentReport, nullptr);
 }
+
+TEST_F(ReportTest, TheViewerTurnsPagesAndZooms)
+{
+    Show_Report(session, Request(R"(<each page="new"><text>{E.Name}</text></each>)"));
+    frmReport& viewer = *workspace.Find<frmReport>();
+    Settle();
+    QWidget& paper = *Find<PageView>(viewer, "CRViewer").widget();
+    const QImage first = paper.grab().toImage();
+    Click(viewer, "cmdNext");
+    EXPECT_NE(paper.grab().toImage(), first);
+    Click(viewer, "cmdFirst");
+    EXPECT_EQ(paper.grab().toImage(), first);
+
+    Select(viewer, "cboZoom", "200%");
+    EXPECT_EQ(paper.width(), 2 * first.width());
+    Select(viewer, "cboZoom", "Whole Page");
+    EXPECT_LT(paper.height(), viewer.height());
+}
+
+TEST_F(ReportTest, AFurtherConditionNarrowsEveryAlternative)
+{
+    Selection selection{"{Employees.ID} = 1 OR {Employees.ID} = 2"};
+    EXPECT_EQ(Text(Request(names, selection.And("{Employees.Name} = ?", {"Bela"}))), "Bela");
+}
+
+TEST_F(ReportTest, BadSqlIsNamedWithItsLine)
+{
+    const std::pair<QByteArray, const char*> cases[]{
+        {"<table name='Masters' as='M' on='M.Oops = 1'/>", "line 2: no such column: M.Oops"},
+        {"<sort>E.Oops</sort>", "line 2: no such column: E.Oops"},
+        {"<column name='X'>E.Oops</column>\n<text>{X}</text>", "line 2: no such column: E.Oops"},
+        {"<column name='X'>SUM(W.NetPay)</column>\n<text>{X}</text>", "line 2: misuse of aggregate"},
+    };
+    for (const auto& [layout, expected] : cases)
+        EXPECT_THAT(Refusal(Request(layout)), HasSubstr(expected));
+}
+
+TEST_F(ReportTest, ATableIsFoundByItsNameOrItsLocation)
+{
+    ReportRequest request = Request(R"(<table name="Firm" location="FirmDetails" on="Firm.ID = W.FirmID"/>
+        <text>{Firm.Name}</text>)");
+    for (const char* table : {"Firm", "FirmDetails"}) {
+        request.table = table;
+        EXPECT_EQ(Text(request), "A & B");
+    }
+    request.table = "firm";
+    EXPECT_THAT(Refusal(request), HasSubstr("no table firm"));
+}
+
+TEST_F(ReportTest, AnOuterJoinKeepsRowsWithoutASubList)
+{
+    Db().Execute("INSERT INTO EmployeesAllowance (EmployeeID, AllowanceID) VALUES (2, 7), (2, 8)");
+    EXPECT_EQ(Text(Request(R"(<table name="EmployeesAllowance" as="A" on="A.EmployeeID = E.ID" join="left"/>
+        <each by="E.ID"><text>{E.Name}</text><each><text>{A.AllowanceID}</text></each></each>)")),
+              "O'Neil|Bela|7|8|Chand");
+}
+
+TEST_F(ReportTest, APageEndsBeforeAKeptBlockAndRepeatsHeadsOverEmptyLines)
+{
+    EXPECT_EQ(Text(Request(R"(<each keep="yes"><text>{E.Name}</text><space height="100"/><text>end</text></each>)"), 1),
+              "Chand|end");
+    EXPECT_EQ(Text(Request(R"(<list lines="3" height="100"><col head="Name">{E.Name}</col></list>)",
+                           {"{Employees.ID} = 0"}), 1), "Name");
+}
