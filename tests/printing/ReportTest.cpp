@@ -231,8 +231,12 @@ TEST_F(ReportTest, AnOuterJoinKeepsRowsWithoutASubList)
 
 TEST_F(ReportTest, APageEndsBeforeAKeptBlockAndRepeatsHeadsOverEmptyLines)
 {
-    EXPECT_EQ(Text(Request(R"(<each keep="yes"><text>{E.Name}</text><space height="100"/><text>end</text></each>)"), 1),
-              "Chand|end");
+    EXPECT_EQ(
+        Text(Request(R"(<each keep="yes"><text>{E.Name}</text><space height="100"/><text>end</text></each>)"),
+             1),
+        "Chand|end");
     EXPECT_EQ(Text(Request(R"(<list lines="3" height="100"><col head="Name">{E.Name}</col></list>)",
-                           {"{Employees.ID} = 0"}), 1), "Name");
+                           {"{Employees.ID} = 0"}),
+                   1),
+              "Name");
 }
