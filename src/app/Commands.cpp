@@ -19,6 +19,7 @@
 #include "reports/periodic/screens/frmEmployerContributionInfo.h"
 
 // Monthly reports
+#include "reports/monthly/screens/frmReport_Month.h"
 
 // Periodic reports
 #include "reports/periodic/screens/frmReport_Between_Months.h"
@@ -95,6 +96,7 @@ Commands Make_Commands()
         {"mnuEmployerContributionInfo", Child<frmEmployerContributionInfo>},
 
         // Monthly reports
+        {"mnuMonthlyReports", Child<frmReport_Month>},
 
         // Periodic reports
         {"mnuQuarterlyReports", Child<frmReport_Quarterly>},

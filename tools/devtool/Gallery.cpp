@@ -120,5 +120,7 @@ bool Make_Gallery(const QString& installation, const QString& folder, const QStr
     Add_Advances(gallery);
     Print_Employee(gallery);
     Print_Periodic_Reports(gallery);
+    session.Set_Viewed_Month(session.gsOpeningDate.addMonths(2));
+    Print_Monthly_Reports(gallery);
     return unattended.errors == 0;
 }

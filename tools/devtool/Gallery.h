@@ -35,6 +35,8 @@ private:
 
 /// The advance windows and both ledgers, for an employee who has had an advance.
 void Add_Advances(const Gallery& gallery);
+/// Every template of the monthly report window, those of single clients included.
+void Print_Monthly_Reports(const Gallery& gallery);
 
 /// False when a window showed an error box.
 [[nodiscard]] bool Make_Gallery(const QString& installation, const QString& folder, const QString& prefix);
