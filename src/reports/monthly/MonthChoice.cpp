@@ -16,7 +16,7 @@ std::vector<Choice> Load_Report_Departments(Database& db)
         {}, FirstEntry::AllOrNone);
 }
 
-std::vector<Choice> Load_Report_Years(Database& db)
+std::vector<Choice> Load_Wage_Years(Database& db)
 {
     return Load_ComboValues_On_QueryBased(
         db,
