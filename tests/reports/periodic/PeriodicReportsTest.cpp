@@ -212,3 +212,13 @@ TEST_F(PeriodicReportsTest, AnEmployeesPapersNeedAnEmployee)
     Click(form, "cmdForm10_4");
     EXPECT_EQ(workspace.Forms().size(), 2U);
 }
+
+TEST_F(PeriodicReportsTest, EnterWalksTheChooserAndSkipsTheDerivedMonth)
+{
+    auto& form = Open<frmReport_Year>();
+    Find(form, "cmbFirmName").setFocus();
+    for (const char* next : {"txtRefNo", "dtpReportDate", "cmbFromMonth", "cmbFromYear", "cmbCategory"}) {
+        Press(form, Qt::Key_Return);
+        EXPECT_EQ(Focused(form), next);
+    }
+}

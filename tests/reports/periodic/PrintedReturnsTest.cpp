@@ -1,7 +1,9 @@
 #include "core/Lookups.h"
 #include "platform/values/NumberText.h"
 #include "printing/OpenReport.h"
+#include "reports/periodic/BetweenMonths.h"
 #include "reports/periodic/FormU.h"
+#include "reports/periodic/GeneralReports.h"
 #include "reports/periodic/HalfYearlyReturns.h"
 #include "reports/periodic/YearlyReturns.h"
 #include "sample/SampleData.h"
@@ -73,4 +75,24 @@ TEST_F(PrintedReturnsTest, TheCardsFaceGoesByTodaysFlagsAndItsMonthsByWhatWasDed
                 Not(Contains(member->PFAccountNo)));
     EXPECT_THAT(Printed(Prepare_Form3A_2(Db(), Months(12, Category::ESIAndPF))),
                 Contains(member->PFAccountNo));
+}
+
+TEST_F(PrintedReturnsTest, SlipsCoverTheRangeButNotAMonthHiddenFromTheRegister)
+{
+    Db().Execute("UPDATE WagesRegister SET IsShowinWagesRegister = (WageDate <> ?)", {QDate(sampleYear, 5, 1)});
+    const QStringList texts = Printed(Prepare_Period_SalarySlip(Months(4), 1));
+    EXPECT_EQ(texts.filter(employeeTable.By_ID(Db(), 1).Name, Qt::CaseInsensitive).size(), 3);
+}
+
+TEST_F(PrintedReturnsTest, TheWorkingEmployeesAreThoseWhoNeitherLeftNorWereTransferred)
+{
+    Db().Execute("UPDATE Employees SET IsTransfered = (ID = 1), DOR = CASE ID WHEN 2 THEN DOJ END");
+    EXPECT_THAT(Printed(Prepare_Working_Employees(Db(), 1)), Contains("Number of employees: 10"));
+}
+
+TEST_F(PrintedReturnsTest, ARegisterWithoutRowsStillNamesTheEmployer)
+{
+    Db().Execute("UPDATE WagesRegister SET InsuranceApplicable = 0");
+    const auto code = Get_Name_Or_Value<QString>(Db(), "EmployerCodeNo_ESI", "FirmDetails", "ID = 1");
+    EXPECT_THAT(Printed(Prepare_Form7(Db(), Months(6, Category::ESI))), Contains(code));
 }
