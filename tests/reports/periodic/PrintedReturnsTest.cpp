@@ -79,7 +79,8 @@ TEST_F(PrintedReturnsTest, TheCardsFaceGoesByTodaysFlagsAndItsMonthsByWhatWasDed
 
 TEST_F(PrintedReturnsTest, SlipsCoverTheRangeButNotAMonthHiddenFromTheRegister)
 {
-    Db().Execute("UPDATE WagesRegister SET IsShowinWagesRegister = (WageDate <> ?)", {QDate(sampleYear, 5, 1)});
+    Db().Execute("UPDATE WagesRegister SET IsShowinWagesRegister = (WageDate <> ?)",
+                 {QDate(sampleYear, 5, 1)});
     const QStringList texts = Printed(Prepare_Period_SalarySlip(Months(4), 1));
     EXPECT_EQ(texts.filter(employeeTable.By_ID(Db(), 1).Name, Qt::CaseInsensitive).size(), 3);
 }
