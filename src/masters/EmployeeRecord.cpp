@@ -58,11 +58,14 @@ void SaveFields_Allowances(Database& db, const std::vector<AllowanceChoice>& cho
     employeeAllowanceTable.Delete(db, "EmployeeID = ?", {employeeID});
     int id = New_ID(db, "ID", employeeAllowanceTable.Name());
     for (const AllowanceChoice& choice : choices) {
-        if (choice.isAssigned) {
-            employeeAllowanceTable.Insert(db, EmployeeAllowance{id++, employeeID, choice.allowanceID,
-                                                                choice.isPercentage ? "Percentage" : "Amount",
-                                                                choice.value});
-        }
+        if (!choice.isAssigned)
+            continue;
+        // The master may have lost it since the list was shown; the next allowance would inherit the row.
+        if (Get_RecordsCount(db, "Allowances", "ID = ?", {choice.allowanceID}) == 0)
+            throw Failure(QString("The allowance %1 no longer exists.").arg(choice.name));
+        employeeAllowanceTable.Insert(db, EmployeeAllowance{id++, employeeID, choice.allowanceID,
+                                                            choice.isPercentage ? "Percentage" : "Amount",
+                                                            choice.value});
     }
 }
 

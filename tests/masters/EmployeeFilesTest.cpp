@@ -93,6 +93,7 @@ TEST_F(EmployeeFilesTest, AFailureAtAnyStepLeavesRowsAndFilesAsTheyWere)
         [&](EmployeeRecord& record) {
             record.attachments.push_back({.file = "../../a.pdf", .isStored = true});
         },
+        [&](EmployeeRecord& record) { record.allowances.push_back({.isAssigned = true, .allowanceID = 9}); },
         [&](EmployeeRecord& record) { record.photoPath = folder.filePath("gone.jpg"); },
         [&](EmployeeRecord&) {
             // A deferred constraint fails the commit itself, when the files have already been swapped.
@@ -169,6 +170,10 @@ TEST_F(EmployeeFilesTest, OpensEachFileWithItsProgramOrOffersACopy)
     prompts.Answer_Yes("Data file already exists! overwrite?");
     Click_Cell(form, "sprAttach", 3, openColumn);
     EXPECT_EQ(Content_Of(folder.filePath("copy.do")), "notes.do");
+    Type_Cell(form, "sprAttach", 3, nameColumn, "Offer 1.4.2024");
+    download(folder.filePath("Offer 1.4.2024"));
+    Click_Cell(form, "sprAttach", 3, openColumn);
+    EXPECT_EQ(Content_Of(folder.filePath("Offer 1.4.2024.do")), "notes.do");
     download(folder.filePath("nowhere/copy.do"));
     prompts.Expect("Employee Details: Error in Download_Attachment()...");
     Click_Cell(form, "sprAttach", 3, openColumn);

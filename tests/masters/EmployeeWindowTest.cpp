@@ -1,9 +1,12 @@
 #include "masters/screens/frmEmployeeDetails.h"
 #include "platform/report/Report.h"
+#include "platform/ui/GridView.h"
 #include "printing/screens/frmReport.h"
 #include "shell/PickLists.h"
 #include "support/ScreenTest.h"
 
+#include <QApplication>
+#include <QShortcutEvent>
 #include <QTabBar>
 
 class EmployeeWindowTest : public ScreenTest {
@@ -308,4 +311,38 @@ TEST_F(EmployeeWindowTest, AChosenTabStaysChosenWhileEditing)
         EXPECT_EQ(strip.currentIndex(), page);
         EXPECT_TRUE(Find<QTabWidget>(form, "SSTab1").widget(page)->isAncestorOf(form.focusWidget()));
     }
+}
+
+TEST_F(EmployeeWindowTest, SavingByTheAccessKeyTakesTheCellThatIsBeingTyped)
+{
+    auto& form = Open<frmEmployeeDetails>();
+    Enter_New(form, "1");
+    Find<QTabWidget>(form, "SSTab1").setCurrentIndex(2);
+    Find<GridView>(form, "sprFamily").Focus_Cell(0, 0);
+    Press(form, Qt::Key_7);
+    prompts.Answer_Yes(question);
+    QShortcutEvent accessKey(QKeySequence(Qt::ALT | Qt::Key_S), 0);
+    QApplication::sendEvent(&Find(form, "cmdNewSave"), &accessKey);
+    EXPECT_EQ(Load_Employee(session, 1).family.members[0].Name, "7");
+}
+
+TEST_F(EmployeeWindowTest, AnEntryGoesOnWhereItWasInterrupted)
+{
+    auto& form = Open<frmEmployeeDetails>();
+    Click(form, "cmdNewSave");
+    Type(form, "txtPresAddress", "Mill Road");
+    Press(form, Qt::Key_Return);
+    for (const QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+        QFocusEvent otherProgram(type, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(form.focusWidget(), &otherProgram);
+    }
+    Press(form, Qt::Key_7);
+    EXPECT_EQ(Text_Of(form, "txtPresAddress"), "Mill Road\n7");
+
+    // An Enter from before the grid was left is not the first of two.
+    Type_Cell(form, "sprFamily", 0, 0, "Ravi");
+    Press(form, Qt::Key_Backtab);
+    Press(form, Qt::Key_Tab);
+    Press(form, Qt::Key_Return);
+    EXPECT_EQ(Focused(form), "sprFamily");
 }

@@ -165,7 +165,11 @@ void EmployeeAttachmentsPage::Download_Attachment(const QString& path, const QSt
                                                   .name = name});
     if (target.isEmpty())
         return;
-    if (QFileInfo(target).suffix().isEmpty() && !extension.isEmpty())
+    // A dot in the offered name, as in "Offer 1.4.2024", starts no extension.
+    const QFileInfo chosen(target);
+    const bool lacksExtension =
+        chosen.suffix().isEmpty() || (chosen.fileName() == name && chosen.suffix() != extension);
+    if (lacksExtension && !extension.isEmpty())
         target += u'.' + extension;
     if (!QFileInfo::exists(target) || prompts.Confirm("Data file already exists! overwrite?"))
         Copy_File_Safely(path, target);

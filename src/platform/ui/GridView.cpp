@@ -5,6 +5,7 @@
 #include "platform/ui/GridModel.h"
 #include "platform/ui/Keys.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -50,6 +51,10 @@ GridView::GridView(const QString& name, std::vector<ColumnHeading> columnHeading
     }
 
     connect(delegate, &CellDelegate::Enter_Pressed, this, &GridView::Handle_Enter);
+    connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* /*old*/, const QWidget* now) {
+        if (now == this)
+            afterEnter = false;
+    });
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
         afterEnter = false;
         emit Row_Chosen(index.row());

@@ -66,6 +66,8 @@ void MemoBox::focusInEvent(QFocusEvent* event)
 void MemoBox::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && Trimmed() != toPlainText())
+    const bool staysInUse =
+        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (!staysInUse && Trimmed() != toPlainText())
         setPlainText(Trimmed());
 }
