@@ -107,3 +107,10 @@ std::vector<Choice> Load_Months(Database& db)
 {
     return Load_ComboValues_On_QueryBased(db, "SELECT Month, MonthCode FROM MonthCode ORDER BY MonthCode");
 }
+
+std::vector<Choice> Load_Report_Years(Database& db)
+{
+    return Load_ComboValues_On_QueryBased(db, "SELECT DISTINCT substr(WageDate, 1, 4), "
+                                              "CAST(substr(WageDate, 1, 4) AS INTEGER) "
+                                              "FROM MonthlyRecord WHERE WageDate IS NOT NULL ORDER BY 2");
+}

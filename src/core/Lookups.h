@@ -51,3 +51,5 @@ enum class FirstEntry { Omitted, AllOrNone };
 [[nodiscard]] std::vector<Choice> Load_Firms(Database& db);
 /// January to December, each with its number.
 [[nodiscard]] std::vector<Choice> Load_Months(Database& db);
+/// The calendar years that have a saved month, each with its number.
+[[nodiscard]] std::vector<Choice> Load_Report_Years(Database& db);

@@ -16,13 +16,6 @@ std::vector<Choice> Load_Report_Departments(Database& db)
         {}, FirstEntry::AllOrNone);
 }
 
-std::vector<Choice> Load_Wage_Years(Database& db)
-{
-    return Load_ComboValues_On_QueryBased(
-        db,
-        "SELECT DISTINCT SUBSTR(WageDate, 1, 4), CAST(WageDate AS INTEGER) FROM MonthlyRecord ORDER BY 1");
-}
-
 std::vector<Choice> Load_Paid_Employees(Database& db, int firmID, QDate month)
 {
     return Load_ComboValues_On_QueryBased(

@@ -21,7 +21,5 @@ inline constexpr const char* monthReportLabel = "Report: Month";
 
 /// The departments of all firms in capitals, after "[All]".
 [[nodiscard]] std::vector<Choice> Load_Report_Departments(Database& db);
-/// The calendar years that have a saved month.
-[[nodiscard]] std::vector<Choice> Load_Wage_Years(Database& db);
 /// Those who have wages in the month, after "[All]".
 [[nodiscard]] std::vector<Choice> Load_Paid_Employees(Database& db, int firmID, QDate month);

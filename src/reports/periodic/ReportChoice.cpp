@@ -24,13 +24,6 @@ Selection ReportChoice::Select_Firm() const
     return {"{FirmDetails.ID} = ?", {Currency(firmID)}};
 }
 
-std::vector<Choice> Load_Report_Years(Database& db)
-{
-    return Load_ComboValues_On_QueryBased(db, "SELECT DISTINCT substr(WageDate, 1, 4), "
-                                              "CAST(substr(WageDate, 1, 4) AS INTEGER) "
-                                              "FROM MonthlyRecord WHERE WageDate IS NOT NULL ORDER BY 2");
-}
-
 bool Has_Wages(Database& db, const ReportChoice& choice)
 {
     return Get_RecordsCount(db, "WagesRegister", ReportChoice::condition, choice.Values()) > 0;

@@ -35,9 +35,6 @@ struct ReportChoice {
     [[nodiscard]] Selection Select_Firm() const;
 };
 
-/// The calendar years in which any firm has a saved month, ascending; an entry's ID is its year.
-[[nodiscard]] std::vector<Choice> Load_Report_Years(Database& db);
-
 /// Whether the firm has wages in the period, whatever the category.
 [[nodiscard]] bool Has_Wages(Database& db, const ReportChoice& choice);
 /// Whether any firm has.

@@ -1,5 +1,6 @@
 #include "MonthFixture.h"
 #include "database/tables/Advances.h"
+#include "database/tables/Commissions.h"
 #include "platform/report/Report.h"
 #include "printing/screens/frmReport.h"
 #include "reports/monthly/screens/frmReport_Month.h"
@@ -170,6 +171,22 @@ TEST_F(MonthWindow, ClientsGetTheirOwnLayoutsAndExports)
         EXPECT_EQ(launcher.opened.size(), c.exports);
     }
     EXPECT_EQ(Press_Button("cmdBankStatement_Bonus"), "BankStatement_Bonus.Rpt");
+}
+
+TEST_F(MonthWindow, AnAgentsA5SlipHoldsAllHisCommissionLinesOnOnePage)
+{
+    const int agent = Add_Paid({.Name = "AGENT"}, {.NetPay = 4321});
+    bagSaleCommissionTable.Insert(Db(), {.FirmID = choice.firmID,
+                                         .EntryDate = choice.month,
+                                         .EmployeeID = agent,
+                                         .NetSales_Kgs = 12.5,
+                                         .DiscountSale_Amount_1 = 1,
+                                         .DiscountSale_Amount_2 = 2,
+                                         .DiscountSale_Amount_3 = 3});
+    session.gsClientName = "HALVERIN";
+    prompts.Answer_Yes("Print Salary Slip?");
+    Press_Button("cmdSalarySlip");
+    EXPECT_THAT(texts, testing::IsSupersetOf({"12.500", "Total Commission", "4321.00", "Page 1 of 1"}));
 }
 
 TEST_F(MonthWindow, NothingIsPrintedOrExportedAfterAFailedFill)

@@ -75,7 +75,7 @@ void frmReport_Month::Load()
     cmbDepartment->Fill(Load_Report_Departments(db));
     cmbFirmName->Fill(Load_Firms(db));
     cmbMonth->Fill(Load_Months(db));
-    cmbYear->Fill(Load_Wage_Years(db));
+    cmbYear->Fill(Load_Report_Years(db));
 
     // Last month is proposed only within this calendar year, so January proposes none.
     const QDate today = session.clock.Today();
