@@ -6,20 +6,13 @@
 
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <zip.h>
 
 namespace {
 
-constexpr qint64 pieceSize = 1 << 20;
 constexpr int archiverPatienceMs = 10 * 60 * 1000;
-
-Failure Failure_Of(const QFile& file)
-{
-    return Failure(file.fileName() + ": " + file.errorString(), file.error());
-}
 
 void Write_Zip(const QString& archivePath, const QString& file)
 {
@@ -56,29 +49,6 @@ void Run_Archiver(const QString& archiver, const QString& archivePath, const QSt
 
 } // namespace
 
-void Copy_Data_File(const QString& source, const QString& target)
-{
-    QFile from(source);
-    if (!from.open(QIODevice::ReadOnly))
-        throw Failure_Of(from);
-
-    QFile to(target + ".part");
-    to.remove();
-    const auto tidy = qScopeGuard([&] { to.remove(); });
-    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
-                 QFile::ReadOwner | QFile::WriteOwner))
-        throw Failure_Of(to);
-    while (!from.atEnd()) {
-        const QByteArray piece = from.read(pieceSize);
-        if (piece.isEmpty())
-            throw Failure_Of(from);
-        if (to.write(piece) != piece.size())
-            throw Failure_Of(to);
-    }
-    to.close();
-    Replace_File(to.fileName(), target);
-}
-
 QString Write_Weekday_Copy(const QString& dataFile, const QString& folder, const QString& archiver,
                            QDate today)
 {
@@ -86,7 +56,7 @@ QString Write_Weekday_Copy(const QString& dataFile, const QString& folder, const
     if (!scratch.isValid())
         throw Failure("Cannot create a temporary folder: " + scratch.errorString());
     const QString copy = scratch.filePath(QFileInfo(dataFile).fileName());
-    Copy_Data_File(dataFile, copy);
+    Copy_File_Safely(dataFile, copy);
 
     const bool hasArchiver = QFileInfo(archiver).isFile();
     const QString name = Format_Date(today, u"ddd") + (hasArchiver ? ".rar" : ".zip");
@@ -96,6 +66,6 @@ QString Write_Weekday_Copy(const QString& dataFile, const QString& folder, const
         Write_Zip(scratch.filePath(name), copy);
 
     QString archive = Resolve_Path(folder, name);
-    Copy_Data_File(scratch.filePath(name), archive);
+    Copy_File_Safely(scratch.filePath(name), archive);
     return archive;
 }

@@ -10,11 +10,6 @@ QDate Get_Last_Date(QDate date)
     return {date.year(), date.month(), date.daysInMonth()};
 }
 
-QDate Get_Valid_Date(int day, int month, int year)
-{
-    return {year, month, std::min(day, QDate(year, month, 1).daysInMonth())};
-}
-
 int Get_Days_In_Month(QDate month)
 {
     return month.daysInMonth();

@@ -6,9 +6,6 @@
 [[nodiscard]] QDate Get_First_Date(QDate date);
 [[nodiscard]] QDate Get_Last_Date(QDate date);
 
-/// A day beyond the month's end becomes its last day.
-[[nodiscard]] QDate Get_Valid_Date(int day, int month, int year);
-
 [[nodiscard]] int Get_Days_In_Month(QDate month);
 [[nodiscard]] int Get_Sundays_In_Month(QDate month);
 

@@ -84,6 +84,6 @@ void Installation::Save_If_Missing() const
         text += QString("%1=%2\n").arg(key, this->*member);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(text.toUtf8()) < 0 || !file.commit())
+        file.write(text.toUtf8()) < 0 || !file.flush() || !file.commit())
         throw Failure(QString("Cannot write %1: %2").arg(path, file.errorString()));
 }

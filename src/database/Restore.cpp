@@ -1,6 +1,6 @@
 #include "database/Restore.h"
 
-#include "core/Backup.h"
+
 #include "database/Schema.h"
 #include "database/SchemaUpdate.h"
 #include "database/tables/Years.h"
@@ -30,7 +30,7 @@ void Restore_Working_Database(Session& session, const QString& backup)
     // The copy is what gets checked, so that nothing can change between the check and the swap.
     const QString copy = session.gsDBPath + ".restored";
     const auto tidy = qScopeGuard([&] { QFile::remove(copy); });
-    Copy_Data_File(backup, copy);
+    Copy_File_Safely(backup, copy);
     try {
         Check_Backup(Database::Open(copy, session.installation.databasePassword, Database::Access::ReadOnly));
     } catch (Failure& failure) {

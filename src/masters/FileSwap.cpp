@@ -4,7 +4,6 @@
 #include "platform/values/Files.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -117,23 +116,4 @@ void FileSwap::Swap_In()
             placed << target;
         }
     }
-}
-
-void Copy_File_Safely(const QString& source, const QString& target)
-{
-    constexpr qint64 blockSize = 1 << 20;
-    QFile original(source);
-    if (!QFileInfo(source).isFile())
-        throw Failure("File not found: " + source);
-    if (!original.open(QIODevice::ReadOnly))
-        Fail("read", original);
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly))
-        Fail("write", copy);
-    for (QByteArray block; !(block = original.read(blockSize)).isEmpty();)
-        copy.write(block);
-    if (original.error() != QFile::NoError)
-        Fail("read", original);
-    if (!copy.commit())
-        Fail("write", copy);
 }

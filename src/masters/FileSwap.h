@@ -35,6 +35,3 @@ private:
     QStringList placed;
     bool kept = false;
 };
-
-/// Writes a copy that is complete and on disk, or else leaves `target` alone and throws.
-void Copy_File_Safely(const QString& source, const QString& target);

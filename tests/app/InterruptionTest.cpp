@@ -1,10 +1,11 @@
-#include "core/Backup.h"
+
 #include "database/FinancialYears.h"
 #include "database/Restore.h"
 #include "database/SchemaUpdate.h"
 #include "database/WorkingYear.h"
 #include "database/YearEnd.h"
 #include "masters/EmployeeRecord.h"
+#include "platform/values/Files.h"
 #include "platform/values/Failure.h"
 #include "sample/SampleData.h"
 #include "support/DataTest.h"
@@ -176,15 +177,15 @@ TEST_F(InterruptionTest, SchemaUpdate)
 TEST_F(InterruptionTest, Backup)
 {
     const QString backup = folder.filePath("day.BPR");
-    Copy_Data_File(session.gsDBPath, backup);
+    Copy_File_Safely(session.gsDBPath, backup);
     Change_Pay();
-    Interrupt([&] { Copy_Data_File(session.gsDBPath, backup); }, [&] { return Fingerprint(backup); });
+    Interrupt([&] { Copy_File_Safely(session.gsDBPath, backup); }, [&] { return Fingerprint(backup); });
 }
 
 TEST_F(InterruptionTest, Restore)
 {
     const QString backup = folder.filePath("day.BPR");
-    Copy_Data_File(session.gsDBPath, backup);
+    Copy_File_Safely(session.gsDBPath, backup);
     Change_Pay();
     Interrupt_In_Working_Database([&] { Restore_Working_Database(session, backup); });
 }

@@ -1,5 +1,6 @@
 #include "app/Commands.h"
 #include "database/FirstStart.h"
+#include "reports/monthly/screens/MonthPrinter.h"
 #include "sample/SampleData.h"
 #include "shell/screens/frmList.h"
 #include "unattended/Unattended.h"
@@ -76,5 +77,20 @@ void Opening_Windows(benchmark::State& state)
     state.SetLabel("slowest_window " + slowest.second.toStdString());
 }
 BENCHMARK(Opening_Windows)->Iterations(1);
+
+void Register_And_Report(benchmark::State& state)
+{
+    LargeFirm firm;
+    for ([[maybe_unused]] auto run : state) {
+        Make_Commands().at("mnuWagesRegister")(firm.session);
+        const MonthChoice june{.firmID = 1, .month = firm.session.Viewed_Month()};
+        MonthPrinter(firm.session, june).Print_Or_Export_WagesRegister();
+        QApplication::processEvents();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_mib"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(Register_And_Report)->Iterations(1);
 
 } // namespace

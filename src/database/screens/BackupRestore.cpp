@@ -58,7 +58,7 @@ void Backup_Data(Session& session)
         if (file.exists() && file.dir() == QFileInfo(session.gsDBPath).dir() &&
             !file.suffix().compare("mdb", Qt::CaseInsensitive))
             throw Failure("A backup cannot take the place of a data file.");
-        Copy_Data_File(session.gsDBPath, target);
+        Copy_File_Safely(session.gsDBPath, target);
         session.prompts.Inform("Data Backup Completed Successfully.");
     });
 }
@@ -90,7 +90,7 @@ void Auto_Backup_Data(Session& session)
             Make_Folder(folder);
         }
         const QString file = Resolve_Path(folder, Date_Name(session) + ".BPR");
-        Copy_Data_File(session.gsDBPath, file);
+        Copy_File_Safely(session.gsDBPath, file);
         prompts.Inform("Auto Data Backup Completed Successfully.\r\nPath: " + file);
 
         const GeneralSettings& general = session.general;

@@ -70,7 +70,7 @@ void Report::Write_Pdf(const QString& path) const
         std::iota(all.begin(), all.end(), 0);
         Print(writer, all);
     }
-    if (!file.isOpen() || !file.commit())
+    if (!file.isOpen() || !file.flush() || !file.commit())
         throw Failure(QString("Cannot write %1: %2").arg(path, file.errorString()));
 }
 

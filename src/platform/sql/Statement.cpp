@@ -85,11 +85,6 @@ bool Statement::Is_Null(int column) const
     return sqlite3_column_type(handle, column) == SQLITE_NULL;
 }
 
-bool Statement::Is_Read_Only() const
-{
-    return sqlite3_stmt_readonly(handle) != 0;
-}
-
 void Statement::Read(int column, bool& value) const
 {
     value = sqlite3_column_int64(handle, column) != 0;

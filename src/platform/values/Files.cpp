@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +13,13 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr qint64 pieceSize = 1 << 20;
+
+Failure Failure_Of(const QFile& file)
+{
+    return Failure(file.fileName() + ": " + file.errorString(), file.error());
+}
 
 bool Flush_To_Disk(const QString& path)
 {
@@ -55,4 +63,30 @@ void Replace_File(const QString& finished, const QString& target)
         throw Failure(QString("Cannot write %1: %2").arg(target, qt_error_string(reason)), reason);
     }
     Flush_To_Disk(QFileInfo(target).absolutePath());
+}
+
+// Not QSaveFile: in Qt 6.4 it commits even when its last buffer could not be written.
+void Copy_File_Safely(const QString& source, const QString& target)
+{
+    if (!QFileInfo(source).isFile())
+        throw Failure("File not found: " + source);
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly))
+        throw Failure_Of(from);
+
+    QFile to(target + ".part");
+    to.remove();
+    const auto tidy = qScopeGuard([&] { to.remove(); });
+    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                 QFile::ReadOwner | QFile::WriteOwner))
+        throw Failure_Of(to);
+    while (!from.atEnd()) {
+        const QByteArray piece = from.read(pieceSize);
+        if (piece.isEmpty())
+            throw Failure_Of(from);
+        if (to.write(piece) != piece.size())
+            throw Failure_Of(to);
+    }
+    to.close();
+    Replace_File(to.fileName(), target);
 }

@@ -11,3 +11,6 @@ void Make_Folder(const QString& path);
 
 /// Puts a finished file in the place of `target` in one step that survives a power cut. Throws on failure.
 void Replace_File(const QString& finished, const QString& target);
+
+/// A copy that only its owner can read. An earlier `target` stays until it is complete. Throws on failure.
+void Copy_File_Safely(const QString& source, const QString& target);
