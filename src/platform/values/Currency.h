@@ -16,10 +16,10 @@ public:
 
     constexpr Currency() = default;
 
-    template <std::integral Whole>
+    template <std::integral Whole, std::enable_if_t<!std::same_as<Whole, bool>, int> = 0>
     constexpr Currency(Whole rupees) : units(Multiply(static_cast<std::int64_t>(rupees), scale))
     {
-        static_assert(!std::same_as<Whole, bool>);
+        
     }
 
     [[nodiscard]] static constexpr Currency From_Units(std::int64_t units)

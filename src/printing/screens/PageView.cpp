@@ -2,6 +2,7 @@
 
 #include "platform/report/Report.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QScrollBar>
 
