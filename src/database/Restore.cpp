@@ -1,6 +1,5 @@
 #include "database/Restore.h"
 
-
 #include "database/Schema.h"
 #include "database/SchemaUpdate.h"
 #include "database/tables/Years.h"

@@ -115,10 +115,15 @@ void YearInTheLifeTest::Enter_Firm_Rates_And_Employee()
     prompts.Expect_Modal("frmEmployeesStatus", [](QWidget& form) { Click(form, "cmdOK"); });
     In_Child("mnuEmployeeDetails", [&](QWidget& form) {
         Click(form, "cmdNewSave");
-        for (const auto& [box, text] :
-             {std::pair{"txtSlNo", "1"}, {"txtName", "Meena"}, {"txtAge", "35"}, {"dtpDOJ", "01/04/2024"},
-              {"cboDesignation", "Weaver"}, {"txtBasicPay", "9000"}, {"txtDA_Percentage", "10"}, {"txtESINo", "5301"},
-              {"txtPFAccNo", "101"}})
+        for (const auto& [box, text] : {std::pair{"txtSlNo", "1"},
+                                        {"txtName", "Meena"},
+                                        {"txtAge", "35"},
+                                        {"dtpDOJ", "01/04/2024"},
+                                        {"cboDesignation", "Weaver"},
+                                        {"txtBasicPay", "9000"},
+                                        {"txtDA_Percentage", "10"},
+                                        {"txtESINo", "5301"},
+                                        {"txtPFAccNo", "101"}})
             Type(form, box, text);
         prompts.Answer_Yes("Do you want to Save Employee details?");
         Click(form, "cmdNewSave");

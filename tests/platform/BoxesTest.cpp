@@ -5,6 +5,8 @@
 #include "platform/values/Choice.h"
 #include "support/Driving.h"
 
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 class BoxesTest : public testing::Test {
@@ -62,4 +64,15 @@ TEST_F(BoxesTest, AListSortsByValueAndKeepsItsCurrentRecord)
     lvwNames->Sort_ListView(0, GridView::SortOrder::Toggle);
     EXPECT_EQ(lvwNames->At(0).text, "10");
     EXPECT_EQ(lvwNames->Current()->text, "2");
+}
+
+TEST_F(BoxesTest, ARowReachedByTheRightButtonCountsAsChosen)
+{
+    lvwNames->Set_Rows({{"1"}, {"2"}});
+    QList<int> chosen;
+    QObject::connect(lvwNames, &GridView::Row_Chosen, [&](int row) { chosen << row; });
+    Click_Cell(window, "lvwNames", 0, 0);
+    QTest::mouseClick(lvwNames->viewport(), Qt::RightButton, {},
+                      lvwNames->visualRect(lvwNames->model()->index(1, 0)).center());
+    EXPECT_THAT(chosen, testing::ElementsAre(0, 1));
 }

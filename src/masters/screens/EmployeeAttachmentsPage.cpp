@@ -3,9 +3,9 @@
 #include "core/screens/FileFilters.h"
 #include "core/screens/Screen.h"
 #include "masters/FileKind.h"
-#include "platform/values/Files.h"
 #include "platform/ui/Launcher.h"
 #include "platform/ui/Layout.h"
+#include "platform/values/Files.h"
 
 #include <QFileInfo>
 #include <QHeaderView>

@@ -17,6 +17,7 @@ public:
     using MemoBox::MemoBox;
 
 private:
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): skipping the trimming is the point.
     void focusOutEvent(QFocusEvent* event) override { QPlainTextEdit::focusOutEvent(event); }
 };
 

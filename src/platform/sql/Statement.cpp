@@ -18,7 +18,8 @@ struct Binder {
     int operator()(const QString& text) const
     {
         const QByteArray utf8 = text.toUtf8();
-        return sqlite3_bind_text64(handle, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return sqlite3_bind_text64(handle, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
     }
     int operator()(const QByteArray& blob) const
     {

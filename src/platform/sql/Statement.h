@@ -25,7 +25,6 @@ public:
 
     [[nodiscard]] int Column_Count() const;
     [[nodiscard]] bool Is_Null(int column) const;
-    
 
     /// A column of the current row; the first is 0. NULL reads as 0, false or empty, unless T is an optional.
     template <class T>

@@ -57,6 +57,7 @@ GridView::GridView(const QString& name, std::vector<ColumnHeading> columnHeading
     });
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
         afterEnter = false;
+        rowAtPress.reset();
         emit Row_Chosen(index.row());
         Press_Button(index);
     });
@@ -181,6 +182,21 @@ QSize GridView::sizeHint() const
         horizontalHeader()->sizeHint().height() + visibleRows * verticalHeader()->defaultSectionSize();
     const int widest = Width_Of(this, 120); // Beyond that the grid scrolls.
     return QSize(std::min(width, widest), height) + QSize(2, 2) * frameWidth();
+}
+
+void GridView::mousePressEvent(QMouseEvent* event)
+{
+    rowAtPress = Current_Row();
+    QTableView::mousePressEvent(event);
+}
+
+// A right click, or a click that slides into another cell, moves the highlight without being a click.
+void GridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    const std::optional<int> before = std::exchange(rowAtPress, std::nullopt);
+    if (before && *before != Current_Row() && Current_Row() >= 0)
+        emit Row_Chosen(Current_Row());
 }
 
 void GridView::resizeEvent(QResizeEvent* event)

@@ -67,6 +67,8 @@ protected:
     void Change_By_Removing(int row, const std::function<void()>& change);
 
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -83,6 +85,7 @@ private:
     std::vector<ColumnHeading> headings;
     GridModel* gridModel;
     int visibleRows = 8;
+    std::optional<int> rowAtPress; ///< Until the press has counted as a click.
     bool locked = false;
     bool isList = false;
     bool enterMovesDown = false;

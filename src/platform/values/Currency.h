@@ -19,7 +19,6 @@ public:
     template <std::integral Whole, std::enable_if_t<!std::same_as<Whole, bool>, int> = 0>
     constexpr Currency(Whole rupees) : units(Multiply(static_cast<std::int64_t>(rupees), scale))
     {
-        
     }
 
     [[nodiscard]] static constexpr Currency From_Units(std::int64_t units)
