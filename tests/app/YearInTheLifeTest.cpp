@@ -141,7 +141,7 @@ void YearInTheLifeTest::Enter_Absence_And_Advance()
         Click(form, "cmdClose");
     });
     In_Child("mnuPayment", [&](QWidget& form) {
-        Select(form, "cmbEmployeeName", "MEENA");
+        Select(form, "cmbEmployeeName", "Meena");
         Click(form, "cmdNewSave");
         Type(form, "dtpEntryDate", "10/06/2024");
         Type(form, "txtAmount", "3000");
@@ -227,7 +227,7 @@ TEST_F(YearInTheLifeTest, FromTheFirstStartToARestore)
     EXPECT_EQ(Count("WagesRegister"), 0);
     EXPECT_EQ(session.rates.WorkerESI, 0.75F);
     In_Child("mnuReceipts", [](QWidget& form) {
-        Select(form, "cmbEmployeeName", "MEENA");
+        Select(form, "cmbEmployeeName", "Meena");
         EXPECT_EQ(Text_Of(form, "lblBalance"), "2500.00");
     });
 

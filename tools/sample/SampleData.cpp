@@ -8,6 +8,7 @@
 #include "database/tables/Firms.h"
 #include "database/tables/MonthInputs.h"
 #include "database/tables/Rates.h"
+#include "database/tables/Users.h"
 #include "platform/sql/Transaction.h"
 #include "platform/values/DateText.h"
 #include "platform/values/Failure.h"
@@ -84,6 +85,16 @@ void Add_Commission_Settings(Database& db, int employees)
     turnOverSlabTable.Insert(db, {1, "Amount", 50'001, 1});
     turnOverSlabTable.Insert(db, {1, "Amount", 200'001, 2});
     turnOverSlabTable.Insert(db, {1, "Quantity", 501, 2});
+}
+
+void Add_Activity(Database& db)
+{
+    for (int month = 1; month <= 12; ++month) {
+        const QDateTime in(firstMonth.addMonths(month), QTime(9, 30 + month));
+        const QDateTime out = in.addSecs(7200);
+        activityLogTable.Insert(db, {"Administrator", "Login", in, in, "Successful login"});
+        activityLogTable.Insert(db, {"Administrator", "Logout", out, out, "Successfully logout"});
+    }
 }
 
 void Add_Registers(Database& db, const Employee& employee)
@@ -193,6 +204,7 @@ void Add_Sample_Masters(Database& db, int count)
 {
     Transaction transaction(db);
     Add_Firms_And_Rates(db);
+    Add_Activity(db);
     Add_Commission_Settings(db, count);
 
     std::vector<Employee> employees;
