@@ -9,6 +9,7 @@
 #include "wages/screens/frmWagesRegister.h"
 
 // Advances and bonus
+#include "advances/AdvanceEntries.h"
 #include "advances/screens/frmAdvanceDeductions.h"
 #include "advances/screens/frmAdvanceDetails.h"
 #include "advances/screens/frmAdvanceLedger.h"
@@ -71,6 +72,14 @@ void Modal(Session& session)
     Show_Modal<Form>(session);
 }
 
+auto Advances_Of(const QString& type)
+{
+    return [type](Session& session) {
+        session.gsAdvanceType = type;
+        frmAdvanceDetails::Show(session);
+    };
+}
+
 } // namespace
 
 Commands Make_Commands()
@@ -85,8 +94,8 @@ Commands Make_Commands()
         {"mnuWagesRegister", Child<frmWagesRegister>},
 
         // Advances and bonus
-        {"mnuPayment", frmAdvanceDetails::Show},
-        {"mnuReceipts", frmAdvanceDetails::Show},
+        {"mnuPayment", Advances_Of(advancePayments)},
+        {"mnuReceipts", Advances_Of(advanceReceipts)},
         {"mnuAdvanceDeductions", Child<frmAdvanceDeductions>},
         {"mnuAdvanceLedger", Child<frmAdvanceLedger>},
         {"mnuBonusRegister", Child<frmBonusRegister>},

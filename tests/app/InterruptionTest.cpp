@@ -10,9 +10,9 @@
 #include "sample/SampleData.h"
 #include "support/DataTest.h"
 #include "support/FileContent.h"
+#include "support/Fingerprint.h"
 #include "support/OldestForm.h"
 
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 
 #include <csignal>
@@ -31,15 +31,7 @@ protected:
     QByteArray Fingerprint(const QString& path)
     {
         Database db = Database::Open(path, session.installation.databasePassword);
-        EXPECT_EQ(db.Value<QString>("PRAGMA integrity_check"), "ok");
-        QCryptographicHash hash(QCryptographicHash::Md5);
-        for (const QString& table : db.Table_Names()) {
-            for (Statement rows = db.Query("SELECT '" + table + "', * FROM " + table); rows.Step();) {
-                for (int column = 0; column < rows.Column_Count(); ++column)
-                    hash.addData(rows.Get_Field_Value<QByteArray>(column) + '|');
-            }
-        }
-        return hash.result().toHex();
+        return Fingerprint_Of(db);
     }
 
     void Interrupt(const std::function<void()>& save, const std::function<QByteArray()>& state)

@@ -40,7 +40,7 @@ struct LargeFirm {
     LargeFirm()
     {
         session.glFirmID = 1;
-        session.gsAdvanceType = "Payments";
+
         session.Set_Viewed_Month({sampleYear, 6, 1});
         main.resize(1366, 740);
         main.show();

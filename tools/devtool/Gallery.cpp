@@ -104,7 +104,7 @@ bool Make_Gallery(const QString& installation, const QString& folder, const QStr
     const int firmID = First_Firm_ID(session.Working_Database());
     session.glFirmID = firmID;
     session.Set_Viewed_Month(session.gsOpeningDate.addMonths(2));
-    session.gsAdvanceType = "Payments";
+
     Show_Each<frmSplash, frmFirstStart, frmLogin, frmPassword, frmAbout, frmList, frmMasterList,
               frmEmployeesStatus, frmMonthSelection, frmFirmSelection>(session);
 

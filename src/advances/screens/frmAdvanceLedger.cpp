@@ -35,11 +35,7 @@ void Emphasise(QLabel* label)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-
-    const bool onDark = label->palette().window().color().lightnessF() < 0.5F;
-    QPalette red;
-    red.setColor(QPalette::WindowText, onDark ? QColorConstants::Svg::salmon : QColorConstants::DarkRed);
-    label->setPalette(red);
+    Colour_Text(label, Qt::darkRed);
 }
 
 } // namespace

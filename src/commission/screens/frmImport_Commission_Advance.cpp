@@ -16,9 +16,7 @@ QLabel* Highlighted(const QString& name, const QString& text)
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
-    QPalette magenta;
-    magenta.setColor(QPalette::WindowText, QColor(0xC0, 0, 0xC0));
-    label->setPalette(magenta);
+    Colour_Text(label, QColor(0xC0, 0, 0xC0));
     return label;
 }
 

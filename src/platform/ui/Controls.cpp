@@ -62,6 +62,21 @@ QLabel* Bold_Label(const QString& text)
     return label;
 }
 
+QColor Legible(const QColor& colour, const QColor& background)
+{
+    constexpr int lightnessOnDark = 185;
+    return background.lightness() < 128
+               ? QColor::fromHsl(colour.hslHue(), colour.hslSaturation(), lightnessOnDark)
+               : colour;
+}
+
+void Colour_Text(QLabel* label, const QColor& colour)
+{
+    QPalette coloured;
+    coloured.setColor(QPalette::WindowText, Legible(colour, label->palette().window().color()));
+    label->setPalette(coloured);
+}
+
 QLabel* Picture(const QString& name, int height)
 {
     auto* label = new QLabel;

@@ -48,6 +48,10 @@ private:
 /// The label of a field that stands out from the others.
 [[nodiscard]] QLabel* Bold_Label(const QString& text);
 
+/// A text colour that was chosen for a light background, made legible on a dark one too.
+[[nodiscard]] QColor Legible(const QColor& colour, const QColor& background);
+void Colour_Text(QLabel* label, const QColor& colour);
+
 /// A label that shows one of the program's pictures at the given height.
 [[nodiscard]] QLabel* Picture(const QString& name, int height);
 

@@ -1,8 +1,12 @@
 #include "platform/ui/GridModel.h"
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/GridView.h"
 
-GridModel::GridModel(GridView& grid) : QAbstractTableModel(&grid), grid(grid), columns(static_cast<int>(grid.Headings().size())) {}
+GridModel::GridModel(GridView& grid)
+    : QAbstractTableModel(&grid), grid(grid), columns(static_cast<int>(grid.Headings().size()))
+{
+}
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
@@ -34,7 +38,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole:
         if (!style.colour.isValid())
             return {};
-        return grid.palette().base().color().lightness() < 128 ? style.colour.lighter(170) : style.colour;
+        return Legible(style.colour, grid.palette().base().color());
     default:
         return {};
     }

@@ -150,11 +150,13 @@ void GridView::Change_All(const std::function<void()>& change)
     gridModel->beginResetModel();
     change();
     gridModel->endResetModel();
+    Make_Room_For(0, Row_Count());
 }
 
 void GridView::Change_Row(int row, const std::function<void()>& change)
 {
     change();
+    Make_Room_For(row, row + 1);
     emit gridModel->dataChanged(gridModel->index(row, 0),
                                 gridModel->index(row, gridModel->columnCount() - 1));
 }
@@ -164,6 +166,7 @@ void GridView::Change_By_Inserting(int row, const std::function<void()>& change)
     gridModel->beginInsertRows({}, row, row);
     change();
     gridModel->endInsertRows();
+    Make_Room_For(row, row + 1);
 }
 
 void GridView::Change_By_Removing(int row, const std::function<void()>& change)
@@ -202,6 +205,31 @@ void GridView::mouseReleaseEvent(QMouseEvent* event)
 void GridView::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
+    Stretch_Widest_Column();
+}
+
+void GridView::Make_Room_For(int firstRow, int endRow)
+{
+    for (int column = 0; column < std::ssize(headings); ++column) {
+        const CellStyle& style = headings[column].style;
+        if (style.kind != CellStyle::Number || isColumnHidden(column))
+            continue;
+        Currency largest;
+        for (int row = firstRow; row < endRow; ++row) {
+            const Cell cell = Cell_At(row, column);
+            if (const auto* number = std::get_if<Currency>(&cell))
+                largest = std::max({largest, *number, -*number});
+        }
+        const int needed = fontMetrics().horizontalAdvance(style.number.Text_Of(largest)) + Width_Of(this, 2);
+        if (needed > columnWidth(column)) {
+            setColumnWidth(column, needed);
+            Stretch_Widest_Column();
+        }
+    }
+}
+
+void GridView::Stretch_Widest_Column()
+{
     int wide = -1;
     for (int column = 0; column < std::ssize(headings); ++column) {
         const ColumnHeading& heading = headings[column];

@@ -75,6 +75,9 @@ protected:
 private:
     friend class GridModel;
 
+    /// Widens number columns to hold the values of these rows: an amount is never cut short.
+    void Make_Room_For(int firstRow, int endRow);
+    void Stretch_Widest_Column();
     void Handle_Enter();
     void Edit_Cell_Below();
     void Press_Button(const QModelIndex& index);

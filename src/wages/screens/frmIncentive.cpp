@@ -19,9 +19,7 @@ Grid<IncentiveLine>* Setup_Controls()
 QLabel* Make_Note()
 {
     auto* note = new QLabel("NOTE: Rs. 75 for Complete present, Rs.40 for Half-Day leave.");
-    QPalette red;
-    red.setColor(QPalette::WindowText, Qt::red);
-    note->setPalette(red);
+    Colour_Text(note, Qt::red);
     return note;
 }
 

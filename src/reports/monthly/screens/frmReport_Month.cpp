@@ -12,9 +12,7 @@ QLabel* Make_Note()
         Named<QLabel>("Label7", "Note: Wages Register shows records belongs to the Selected Category and "
                                 "'Show in Wages Register' option selected in Employee Details");
     note->setWordWrap(true);
-    QPalette palette = note->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    note->setPalette(palette);
+    Colour_Text(note, Qt::red);
     return note;
 }
 
