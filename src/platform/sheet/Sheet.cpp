@@ -5,9 +5,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <xlsxwriter.h>
 
+#include <clocale>
 #include <map>
 
 namespace {
@@ -87,6 +89,13 @@ private:
 
 void Write_Workbook(const QString& path, const QString& sheetName, const Sheet& sheet)
 {
+    // The library writes numbers with printf, and a decimal comma would spoil the file.
+    const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    const auto restore = qScopeGuard([plain, before = uselocale(plain)] {
+        uselocale(before);
+        freelocale(plain);
+    });
+
     Workbook workbook(path, sheetName);
     if (!sheet.header.empty())
         workbook.Add(sheet.header);
