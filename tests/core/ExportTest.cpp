@@ -1,52 +1,115 @@
 #include "core/screens/Export.h"
+#include "platform/ui/Grid.h"
 #include "support/DataTest.h"
 
-#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <zip.h>
+
+using testing::HasSubstr;
+
+namespace {
 
 class ExportTest : public DataTest {
 protected:
     ~ExportTest() override
     {
-        for (const QString& path : launcher.opened)
-            QFileInfo(path).dir().removeRecursively();
+        for (const QString& path : launcher.opened) {
+            QFile::remove(path);
+            QDir().rmdir(QFileInfo(path).path());
+        }
     }
 
-    /// The XML of the sheet that was last opened.
-    QByteArray Exported()
+    QString Part(const char* name)
     {
-        zip_t* archive = zip_open(QFile::encodeName(launcher.opened.last()).constData(), ZIP_RDONLY, nullptr);
-        zip_file_t* file = zip_fopen(archive, "xl/worksheets/sheet1.xml", 0);
-        QByteArray xml(16 << 20, '\0');
-        xml.resize(zip_fread(file, xml.data(), xml.size()));
+        zip_t* archive =
+            zip_open(qPrintable(launcher.opened.value(launcher.opened.size() - 1)), ZIP_RDONLY, nullptr);
+        zip_stat_t entry;
+        if (!archive || zip_stat(archive, name, 0, &entry) != 0)
+            throw std::runtime_error("No workbook with that part was opened");
+        QByteArray content(static_cast<qsizetype>(entry.size), 0);
+        zip_file_t* file = zip_fopen(archive, name, 0);
+        zip_fread(file, content.data(), entry.size);
         zip_fclose(file);
         zip_discard(archive);
-        return xml;
+        return content;
+    }
+
+    /// Each cell as A1'text or A1=number.
+    QStringList Cells()
+    {
+        static const QRegularExpression cell(R"re(<c r="(\w+)"[^>]*>(?:<is><t[^>]*>([^<]*)|<v>([^<]*)))re");
+        QStringList cells;
+        for (const QRegularExpressionMatch& match : cell.globalMatch(Part("xl/worksheets/sheet1.xml")))
+            cells << match.captured(1) +
+                         (match.hasCaptured(3) ? u'=' + match.captured(3) : u'\'' + match.captured(2));
+        return cells;
     }
 };
 
-TEST_F(ExportTest, OnlyAmountsAreNumbersAndNothingIsAFormula)
+TEST_F(ExportTest, OnlyAmountsBecomeNumbers)
 {
-    Export_Spread_To_Excel(
-        session, {{{"Head"}}, {{{"=1+1"}, {"0041220010000123456"}, {"5/2/2005"}, {"12-A"}, {1500.5_rs}}}},
-        "");
-    const QByteArray xml = Exported();
-    for (const char* part : {"<t>Head</t>", "<t>=1+1</t>", "<t>0041220010000123456</t>", "<t>05-02-2005.</t>",
-                             "<t>12-A</t>", "<v>1500.5</v>"})
-        EXPECT_TRUE(xml.contains(part)) << part;
-    EXPECT_FALSE(xml.contains("<f>"));
-    EXPECT_FALSE(QFileInfo(QFileInfo(launcher.opened.last()).path()).permission(QFile::ReadOther));
+    const Sheet sheet{
+        .header = {{"1/4/2024"}},
+        .rows = {{{"=1+1"}, {"001234567890123456789"}, {1500.50_rs, true, SheetCell::Right, 2, 0xC00000}},
+                 {{"05/02/2005"}, {"12-A"}, {"12/2005"}}}};
+    Export_Spread_To_Excel(session, sheet, "");
+    EXPECT_THAT(Cells(), ElementsAre("A1'01-04-2024.", "A2'=1+1", "B2'001234567890123456789", "C2=1500.5",
+                                     "A3'05-02-2005.", "B3'12-A", "C3'12/2005"));
+    EXPECT_THAT(Part("xl/workbook.xml").toStdString(), HasSubstr("name=\"Temp\""));
+    EXPECT_THAT(Part("xl/styles.xml").toStdString(),
+                testing::AllOf(HasSubstr("<b/>"), HasSubstr("FFC00000"), HasSubstr("horizontal=\"right\"")));
+    EXPECT_FALSE(QFileInfo(QFileInfo(launcher.opened.last()).path()).permissions() &
+                 (QFile::ReadGroup | QFile::ReadOther));
 }
 
-TEST_F(ExportTest, ALongSheetIsWholeAndItsPathIsGivenWhenNothingOpensIt)
+TEST_F(ExportTest, LeavesOutWhatIsHiddenAndMarksRepeats)
 {
+    const SheetCell check{.value = "Yes", .isCheckBox = true};
+    const Sheet sheet{
+        .header = {{"Pay"}, {"PAY"}, {"Hidden"}, {"Kind"}},
+        .rows = {{{"B"}, {"x"}, {"-"}, check}, {{"b"}, {"x"}, {"-"}, check}, {{"gone"}}, {{"C"}}},
+        .hiddenRows = {2},
+        .hiddenColumns = {2},
+        .mergingColumns = {0, 3},
+        .headerMerges = true};
+    Export_Spread_To_Excel(session, sheet, "Temp");
+    EXPECT_THAT(Cells(), ElementsAre("A1'Pay", "B1' ", "C1'Kind", "A2'B", "B2'x", "C2'Yes", "A3'-//-", "B3'x",
+                                     "C3' ", "A4'C"));
+}
+
+TEST_F(ExportTest, ExportsALongSheetWithoutItsHeader)
+{
+    Export_Spread_To_Excel(session, {{{"Head"}}, std::vector<SheetRow>(33'000, {{"x"}})}, "Temp", true);
+    const QStringList cells = Cells();
+    EXPECT_EQ(cells.first(), "A1'x");
+    EXPECT_EQ(cells.last(), "A33000'x");
+}
+
+TEST_F(ExportTest, CopiesEveryColumnOfAListUnchanged)
+{
+    struct Line {
+        QString text;
+        Currency pay;
+    };
+    using C = GridColumn<Line>;
+    List<Line> list("list", {C::Text("Joined", 0, &Line::text), C::Number("Pay", 900, &Line::pay)});
+    list.Set_Rows({{"05/02/2005", 12}});
+    Export_ListView_To_Excel(session, list, "Temp");
+    EXPECT_THAT(Cells(), ElementsAre("A1'Joined", "B1'Pay", "A2'05/02/2005", "B2=12"));
+}
+
+TEST_F(ExportTest, SaysWhenItFailsOrNothingOpensTheWorkbook)
+{
+    prompts.Expect("Error : ...");
+    Export_Spread_To_Excel(session, {}, "Bad[name]");
+    EXPECT_THAT(launcher.opened, IsEmpty());
+
     launcher.succeeds = false;
     prompts.Expect("No program opens workbooks here...");
-    Export_Spread_To_Excel(session, {{{"Head"}}, std::vector<SheetRow>(40'000, {{"x"}})}, "Long", true);
-    EXPECT_TRUE(prompts.shown.last().endsWith("Long.xlsx"));
-    EXPECT_EQ(Exported().count("<row "), 40'000);
-
-    prompts.Expect("Error : ...");
-    Export_Spread_To_Excel(session, {}, "no:colons");
+    Export_Spread_To_Excel(session, {}, "Temp");
+    EXPECT_TRUE(prompts.shown.last().endsWith(launcher.opened.last()));
+    EXPECT_TRUE(QFile::exists(launcher.opened.last()));
 }
+
+} // namespace
