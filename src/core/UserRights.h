@@ -1,6 +1,7 @@
 #pragma once
 
-/// What a user may do. Each flag enables menu commands of the main window, except RemiDate, which is only kept.
+/// What a user may do. Each flag enables menu commands of the main window, except RemiDate, which is only
+/// kept.
 struct UserRights {
     bool FirmDetails = false;
     bool EmployeeDetails = false;

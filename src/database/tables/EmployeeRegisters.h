@@ -67,7 +67,7 @@ extern const Table<EmployeeESINominees> esiNomineeTable;
 
 struct Attachment {
     int EmployeeID = 0;
-    QString RefName; ///< The name shown.
+    QString RefName;  ///< The name shown.
     QString FileName; ///< The file inside the employee's attachment folder.
     bool IsMarked = false;
 };

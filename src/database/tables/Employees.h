@@ -3,7 +3,7 @@
 #include "platform/sql/Table.h"
 
 struct Employee {
-    int ID = 0; ///< Unique over all firms.
+    int ID = 0;   ///< Unique over all firms.
     int SlNo = 0; ///< The number shown and printed; unique within the firm.
     int OrderingNo = 0;
     QString Name;

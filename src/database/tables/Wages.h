@@ -11,7 +11,7 @@ struct WageRow {
     float WorkingHoursPerDay_Women = 0;
     int FirmID = 0;
     int EmployeeID = 0;
-    Currency Basic_Pay; ///< For a full month.
+    Currency Basic_Pay;  ///< For a full month.
     Currency Basic_Rate; ///< Earned for the days paid.
     Currency DA;
     float DA_Percentage = 0;
@@ -19,8 +19,8 @@ struct WageRow {
     float TotalDays = 0;
     float WorkingDays = 0; ///< The days paid, weekly offs included.
     float WeeklyOff = 0;
-    QString WDaysFormat; ///< "26+4"
-    Currency NetSalary; ///< Basic_Rate + DA.
+    QString WDaysFormat;  ///< "26+4"
+    Currency NetSalary;   ///< Basic_Rate + DA.
     Currency GrossSalary; ///< The master's figure, not what the month earned.
     Currency OtherDeduction;
     Currency NetPay;
@@ -69,8 +69,8 @@ struct WageAllowance {
     int AllowanceID = 0;
     QString Type;
     Currency Value_Actual; ///< As assigned in the master: rupees or a percentage.
-    Currency Valued; ///< As applied this month, of the same kind.
-    Currency Amount; ///< In rupees.
+    Currency Valued;       ///< As applied this month, of the same kind.
+    Currency Amount;       ///< In rupees.
     int FirmID = 0;
 };
 extern const Table<WageAllowance> wageAllowanceTable;

@@ -3,12 +3,8 @@
 namespace {
 
 const Fields<Form7Month> form7MonthFields{
-    Field{"Month", &Form7Month::Month},
-    Field{"DW", &Form7Month::DW},
-    Field{"WD", &Form7Month::WD},
-    Field{"NS", &Form7Month::NS},
-    Field{"ESI", &Form7Month::ESI},
-    Field{"OESI", &Form7Month::OESI},
+    Field{"Month", &Form7Month::Month}, Field{"DW", &Form7Month::DW},   Field{"WD", &Form7Month::WD},
+    Field{"NS", &Form7Month::NS},       Field{"ESI", &Form7Month::ESI}, Field{"OESI", &Form7Month::OESI},
 };
 
 } // namespace

@@ -46,7 +46,8 @@ public:
 
     /// One record for each row, its columns read into the given members in order.
     template <class Record, class... T>
-    [[nodiscard]] std::vector<Record> Records(const QString& sql, const SqlValues& values, T Record::*... members)
+    [[nodiscard]] std::vector<Record> Records(const QString& sql, const SqlValues& values,
+                                              T Record::*... members)
     {
         std::vector<Record> records;
         for (Statement rows = Query(sql, values); rows.Step();) {

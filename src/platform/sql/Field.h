@@ -25,7 +25,8 @@ template <class Record>
 struct Field {
     template <class T>
     Field(const char* name, T Record::*member)
-        : column{name, declarationOf<T>}, get([member](const Record& record) { return SqlValue(record.*member); }),
+        : column{name, declarationOf<T>},
+          get([member](const Record& record) { return SqlValue(record.*member); }),
           read([member](Record& record, const Statement& row, int at) { row.Read(at, record.*member); })
     {
     }
@@ -63,7 +64,8 @@ Fields<Record> Nested(Part Record::*part, const Fields<Part>& fields, const QStr
 {
     Fields<Record> nested;
     for (const Field<Part>& field : fields)
-        nested.emplace_back(field, suffix, [part](auto& record) -> auto& { return record.*part; });
+        nested.emplace_back(
+            field, suffix, [part](auto& record) -> auto& { return record.*part; });
     return nested;
 }
 
@@ -76,7 +78,8 @@ Fields<Record> Repeated(std::array<Part, count> Record::*parts, const Fields<Par
     for (std::size_t i = 0; i < count; ++i) {
         const QString suffix = suffixes.value(i, QString::number(i + 1));
         for (const Field<Part>& field : fields)
-            repeated.emplace_back(field, suffix, [parts, i](auto& record) -> auto& { return (record.*parts)[i]; });
+            repeated.emplace_back(
+                field, suffix, [ parts, i ](auto& record) -> auto& { return (record.*parts)[i]; });
     }
     return repeated;
 }

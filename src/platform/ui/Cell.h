@@ -35,7 +35,8 @@ struct CellStyle {
 template <class T>
 [[nodiscard]] Cell To_Cell(const T& value)
 {
-    if constexpr (std::same_as<T, Cell> || std::same_as<T, QString> || std::same_as<T, QDate> || std::same_as<T, bool>)
+    if constexpr (std::same_as<T, Cell> || std::same_as<T, QString> || std::same_as<T, QDate> ||
+                  std::same_as<T, bool>)
         return value;
     else if constexpr (requires { value.has_value(); })
         return value ? To_Cell(*value) : Cell();

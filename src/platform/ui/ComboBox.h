@@ -25,7 +25,10 @@ public:
     bool Select_Text(const QString& text) { return Select(Find_List_Item(text)); }
 
     /// The entry's position, or -1.
-    [[nodiscard]] int Find_List_Item(const QString& text) const { return findText(text, Qt::MatchFixedString); }
+    [[nodiscard]] int Find_List_Item(const QString& text) const
+    {
+        return findText(text, Qt::MatchFixedString);
+    }
 
     /// At least this many characters wide. The width never depends on the entries, which may be thousands.
     void Set_Width(int characters) { setMinimumContentsLength(characters); }

@@ -4,7 +4,8 @@
 
 #include <QAbstractButton>
 
-void EditState::Swap_Caption(QAbstractButton* button, const QString& whileViewing, const QString& whileEditing)
+void EditState::Swap_Caption(QAbstractButton* button, const QString& whileViewing,
+                             const QString& whileEditing)
 {
     captions.push_back({button, whileViewing, whileEditing});
     Set_Editing(editing);

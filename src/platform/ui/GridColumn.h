@@ -28,11 +28,13 @@ struct GridColumn : ColumnHeading {
     template <class Source>
     static GridColumn Number(const QString& title, int width, Source source, const NumberFormat& format = {})
     {
-        return Of(title, width, {.kind = CellStyle::Number, .alignment = Qt::AlignRight, .number = format}, source);
+        return Of(title, width, {.kind = CellStyle::Number, .alignment = Qt::AlignRight, .number = format},
+                  source);
     }
 
     template <class Source>
-    static GridColumn Date(const QString& title, int width, Source source, QStringView pattern = u"dd/MM/yyyy")
+    static GridColumn Date(const QString& title, int width, Source source,
+                           QStringView pattern = u"dd/MM/yyyy")
     {
         return Of(title, width, {.kind = CellStyle::Date, .datePattern = pattern}, source);
     }
@@ -53,18 +55,39 @@ struct GridColumn : ColumnHeading {
     /// An editable button works only while the grid is not locked; any other always works.
     static GridColumn Button(const QString& title, int width, const QString& caption = {})
     {
-        return Of(title, width, {.kind = CellStyle::Button, .alignment = Qt::AlignHCenter, .caption = caption},
+        return Of(title, width,
+                  {.kind = CellStyle::Button, .alignment = Qt::AlignHCenter, .caption = caption},
                   [](const Record&) { return Cell(); });
     }
 
     /// The source must be a member, or a function that returns a reference into the record.
-    GridColumn Editable() && { style.editable = true; return *this; }
-    GridColumn Aligned(Qt::Alignment alignment) && { style.alignment = alignment; return *this; }
-    GridColumn Coloured(const QColor& colour) && { style.colour = colour; return *this; }
+    GridColumn Editable() &&
+    {
+        style.editable = true;
+        return *this;
+    }
+    GridColumn Aligned(Qt::Alignment alignment) &&
+    {
+        style.alignment = alignment;
+        return *this;
+    }
+    GridColumn Coloured(const QColor& colour) &&
+    {
+        style.colour = colour;
+        return *this;
+    }
     /// Takes the room that the other columns leave. Without such a column the widest does.
-    GridColumn Stretching() && { stretches = true; return *this; }
+    GridColumn Stretching() &&
+    {
+        stretches = true;
+        return *this;
+    }
     /// For a text column that holds numbers.
-    GridColumn Sorted_As_Number() && { sortsAsNumber = true; return *this; }
+    GridColumn Sorted_As_Number() &&
+    {
+        sortsAsNumber = true;
+        return *this;
+    }
     /// Adjusts the style row by row.
     GridColumn Styled(std::function<void(const Record&, CellStyle&)> adjust) &&
     {
@@ -83,7 +106,8 @@ private:
         GridColumn column{{title, width, style}};
         column.get = [source](const Record& record) { return To_Cell(std::invoke(source, record)); };
         using Result = std::invoke_result_t<Source, Record&>;
-        if constexpr (std::is_lvalue_reference_v<Result> && !std::is_const_v<std::remove_reference_t<Result>>) {
+        if constexpr (std::is_lvalue_reference_v<Result> &&
+                      !std::is_const_v<std::remove_reference_t<Result>>) {
             column.set = [source](Record& record, const Cell& cell) {
                 std::invoke(source, record) = From_Cell<std::remove_reference_t<Result>>(cell);
             };

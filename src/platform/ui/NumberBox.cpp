@@ -44,7 +44,8 @@ void NumberBox::Set_Format(const NumberFormat& format)
 
 void NumberBox::focusOutEvent(QFocusEvent* event)
 {
-    const bool staysInUse = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    const bool staysInUse =
+        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
     if (isModified() && !staysInUse)
         setText(Is_Empty() ? QString() : format.Text_Of(std::max(Value(), format.minimum)));
     TextBox::focusOutEvent(event);

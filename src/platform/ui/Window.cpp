@@ -11,7 +11,8 @@ Window::Window(const QString& caption)
     // A record is read in the view state, when its boxes are disabled.
     QPalette legible;
     legible.setColor(QPalette::Disabled, QPalette::Text, legible.color(QPalette::Active, QPalette::Text));
-    legible.setColor(QPalette::Disabled, QPalette::WindowText, legible.color(QPalette::Active, QPalette::WindowText));
+    legible.setColor(QPalette::Disabled, QPalette::WindowText,
+                     legible.color(QPalette::Active, QPalette::WindowText));
     setPalette(legible);
 }
 

@@ -29,7 +29,8 @@ int Month_Number(QStringView name)
 {
     for (int month = 1; month <= 12; ++month) {
         const QString full = Month_Name(month);
-        if (name.compare(full, Qt::CaseInsensitive) == 0 || name.compare(full.left(3), Qt::CaseInsensitive) == 0)
+        if (name.compare(full, Qt::CaseInsensitive) == 0 ||
+            name.compare(full.left(3), Qt::CaseInsensitive) == 0)
             return month;
     }
     return 0;

@@ -29,7 +29,8 @@ std::optional<Currency> Take_Number(QStringView& text)
     if ((whole.isEmpty() && fraction.isEmpty()) || whole.size() > mostWholeDigits)
         return std::nullopt;
 
-    const qint64 fivePlaces = fraction.toString().leftJustified(Currency::places + 1, u'0', true).toLongLong();
+    const qint64 fivePlaces =
+        fraction.toString().leftJustified(Currency::places + 1, u'0', true).toLongLong();
     const Currency amount = Currency(whole.toLongLong()) + Currency::From_Units((fivePlaces + 5) / 10);
     return negative ? -amount : amount;
 }
