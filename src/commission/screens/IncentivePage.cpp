@@ -3,6 +3,8 @@
 #include "commission/BillIncentive.h"
 #include "commission/InventoryIncentives.h"
 
+#include <QFile>
+
 namespace {
 
 using C = GridColumn<IncentiveRow>;

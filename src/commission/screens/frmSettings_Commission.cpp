@@ -2,6 +2,8 @@
 
 #include "platform/ui/Layout.h"
 
+#include <QFile>
+
 namespace {
 
 Grid<PackingUnit>* Setup_Units_Grid()

@@ -3,6 +3,7 @@
 #include "commission/DataFiles.h"
 #include "platform/ui/Layout.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 
 namespace {

@@ -11,6 +11,7 @@
 #include "shell/screens/frmLogin.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
