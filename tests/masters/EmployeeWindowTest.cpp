@@ -3,6 +3,7 @@
 #include "platform/ui/GridView.h"
 #include "printing/screens/frmReport.h"
 #include "shell/PickLists.h"
+#include "support/FileContent.h"
 #include "support/ScreenTest.h"
 
 #include <QApplication>
@@ -128,6 +129,49 @@ TEST_F(EmployeeWindowTest, SavingAnUntouchedRecordKeepsEveryColumn)
     const SqlValues after = employeeTable.Values_Of(*employeeTable.First(Db()));
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_TRUE(after[i] == before[i]) << employeeTable.Columns()[i].name.toStdString();
+}
+
+TEST_F(EmployeeWindowTest, CancelShowsAgainTheStoredEmployeeThatWasShown)
+{
+    // Babu is saved last through the window; Asha, shown when Edit or New starts, has one of everything.
+    Add("Asha", 1);
+    Add("Babu", 2);
+    EmployeeRecord asha = Load_Employee(session, 1);
+    asha.family.members[0].Name = "Ravi";
+    asha.pfNominees.nominees[0].Nominee = "Lata";
+    asha.esiNominees.nominees[0].Nominee = "Mohan";
+    Put_Content(folder.filePath("offer.pdf"), "offer");
+    asha.attachments.push_back({.name = "Offer", .file = folder.filePath("offer.pdf")});
+    QImage face(30, 40, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    ASSERT_TRUE(face.save(folder.filePath("face.png")));
+    asha.photoPath = folder.filePath("face.png");
+    Save_Employee(session, asha, SaveAs::Change);
+
+    auto& form = Open<frmEmployeeDetails>();
+    Click(form, "cmdEditCancel");
+    Save(form);
+    for (const char* start : {"cmdEditCancel", "cmdNewSave"}) {
+        Click(form, "cmdFirst");
+        Click(form, start);
+        Type(form, "txtName", "Typed");
+        for (const char* grid : {"sprFamily", "sprPFNominee", "sprESINominee"})
+            Type_Cell(form, grid, 0, 0, "Typed");
+        Click(form, "cmdClear_Personal");
+        Click(form, "cmdEditCancel");
+        EXPECT_EQ(Text_Of(form, "txtName") + u' ' + Text_Of(form, "lblRecPosition"), "Asha 1/2") << start;
+        EXPECT_EQ(Column_Of(form, "sprFamily", 0).value(0), "Ravi");
+        EXPECT_EQ(Column_Of(form, "sprPFNominee", 0).value(0), "Lata");
+        EXPECT_EQ(Column_Of(form, "sprESINominee", 0).value(0), "Mohan");
+        EXPECT_THAT(Column_Of(form, "sprAttach", 2), ElementsAre("Offer"));
+        EXPECT_FALSE(Find<QLabel>(form, "imgPhoto").pixmap().isNull());
+    }
+
+    Click(form, "cmdEditCancel");
+    Type(form, "txtName", "Asha K");
+    Save(form);
+    EXPECT_EQ(Load_Employee(session, 1).employee.Name, "Asha K");
+    EXPECT_EQ(Load_Employee(session, 2).employee.Name, "Babu");
 }
 
 TEST_F(EmployeeWindowTest, RefusesEachMissingEntryInTurn)
