@@ -174,6 +174,23 @@ TEST_F(EmployeeWindowTest, CancelShowsAgainTheStoredEmployeeThatWasShown)
     EXPECT_EQ(Load_Employee(session, 2).employee.Name, "Babu");
 }
 
+TEST_F(EmployeeWindowTest, NewLeavesThePayPreviewEmptyUntilThePayIsTyped)
+{
+    Add_Employee({.SlNo = 1,
+                  .Name = "Asha",
+                  .Age = "30",
+                  .Designation = "Clerk",
+                  .BasicPay = 11'000,
+                  .DA = 1100,
+                  .GrossSalary = 12'100});
+    auto& form = Open<frmEmployeeDetails>();
+    Click(form, "cmdNewSave");
+    for (const char* preview : {"lblDA_Amount", "lblHRA_Amount", "lblGrossSalary", "txtIncomeTax"})
+        EXPECT_EQ(Text_Of(form, preview), "") << preview;
+    Type(form, "txtBasicPay", "9000");
+    EXPECT_EQ(Text_Of(form, "lblDA_Amount") + u'|' + Text_Of(form, "lblGrossSalary"), "0.00 |9000");
+}
+
 TEST_F(EmployeeWindowTest, RefusesEachMissingEntryInTurn)
 {
     Add("Asha", 1);

@@ -206,8 +206,8 @@ void frmEmployeeDetails::New()
     ClearFields();
     employeeID = employee.ID;
     personal->Show_Defaults(employee);
+    // The pay preview stays empty until the user changes something that enters it.
     job->FillFields({.employee = employee});
-    Preview_Pay();
     Set_Edit_Mode(SaveAs::NewEmployee);
 }
 
