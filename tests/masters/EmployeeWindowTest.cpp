@@ -174,6 +174,78 @@ TEST_F(EmployeeWindowTest, CancelShowsAgainTheStoredEmployeeThatWasShown)
     EXPECT_EQ(Load_Employee(session, 2).employee.Name, "Babu");
 }
 
+TEST_F(EmployeeWindowTest, AmountsKeepTheirPatternWhenShownSavedAndCancelled)
+{
+    session.gsClientName = "Q.T.LARENO";
+    Add_Employee({.SlNo = 1,
+                  .Name = "Asha",
+                  .Age = "30",
+                  .Designation = "Clerk",
+                  .BasicPay = 11'000,
+                  .DA_Percentage = 10,
+                  .DA = 1100,
+                  .GrossSalary = 12'705.5_rs,
+                  .HRA_Percentage = 5.5,
+                  .HRA = 605,
+                  .CCA = 500,
+                  .SpecialAllowance = 250.5_rs,
+                  .Travelling_Allowance = 100,
+                  .Food_Allowance = 75,
+                  .IncomeTax = 200,
+                  .EduCess_Percentage = 3,
+                  .LIC = 125.25_rs,
+                  .Insurance_Amount = 40,
+                  .LeaveDaysPerYear = 12,
+                  .InsuranceApplicable = true,
+                  .InsuranceNo = "E1",
+                  .ESIFixedDecutionAmount = 250,
+                  .PFApplicable = true,
+                  .PFAccountNo = "P1",
+                  .PFFixedDecutionAmount = 300});
+    const std::pair<const char*, const char*> shown[] = {
+        {"txtBasicPay", "11000.00"},
+        {"txtDA_Percentage", "10.00"},
+        {"lblDA_Amount", "1100.00"},
+        {"txtHRA_Percentage", "5.50"},
+        {"lblHRA_Amount", "605.00"},
+        {"lblGrossSalary", "12705.50"},
+        {"txtCCA", "500.00"},
+        {"txtSpecialAllowance", "250.50"},
+        {"txtTravelling_Allowance", "100.00"},
+        {"txtFood_Allowance", "75.00"},
+        {"txtIncomeTax", "200.00"},
+        {"txtEduCess_Percentage", "3.00"},
+        {"txtLIC", "125.25"},
+        {"txtInsurance_Amount", "40.00"},
+        {"txtLeaveDaysPerYear", "12"},
+        {"txtESIFixedDeductionAmount", "250"},
+        {"txtPFFixedDeductionAmount", "300"},
+    };
+    auto& form = Open<frmEmployeeDetails>();
+    const auto expect_patterns = [&](const char* after) {
+        for (const auto& [box, text] : shown)
+            EXPECT_EQ(Text_Of(form, box), text) << box << " after " << after;
+    };
+    expect_patterns("opening");
+    Click(form, "cmdEditCancel");
+    Click(form, "cmdEditCancel");
+    expect_patterns("Cancel");
+    Click(form, "cmdEditCancel");
+    Save(form);
+    expect_patterns("a save");
+
+    // Whole rupees are typed, and shown as the others are once the box is left.
+    Click(form, "cmdEditCancel");
+    Type(form, "txtBasicPay", "12000.05");
+    EXPECT_EQ(Text_Of(form, "txtBasicPay"), "12000.0");
+    Type(form, "txtBasicPay", "12000");
+    Press(form, Qt::Key_Return);
+    EXPECT_EQ(Text_Of(form, "txtBasicPay"), "12000.00");
+    Save(form);
+    EXPECT_EQ(Load_Employee(session, 1).employee.BasicPay, 12'000);
+    EXPECT_EQ(Text_Of(form, "txtBasicPay"), "12000.00");
+}
+
 TEST_F(EmployeeWindowTest, NewLeavesThePayPreviewEmptyUntilThePayIsTyped)
 {
     Add_Employee({.SlNo = 1,
