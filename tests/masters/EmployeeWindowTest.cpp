@@ -3,6 +3,7 @@
 #include "platform/ui/GridView.h"
 #include "printing/screens/frmReport.h"
 #include "shell/PickLists.h"
+#include "support/FileContent.h"
 #include "support/ScreenTest.h"
 
 #include <QApplication>
@@ -128,6 +129,138 @@ TEST_F(EmployeeWindowTest, SavingAnUntouchedRecordKeepsEveryColumn)
     const SqlValues after = employeeTable.Values_Of(*employeeTable.First(Db()));
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_TRUE(after[i] == before[i]) << employeeTable.Columns()[i].name.toStdString();
+}
+
+TEST_F(EmployeeWindowTest, CancelShowsAgainTheStoredEmployeeThatWasShown)
+{
+    // Babu is saved last through the window; Asha, shown when Edit or New starts, has one of everything.
+    Add("Asha", 1);
+    Add("Babu", 2);
+    EmployeeRecord asha = Load_Employee(session, 1);
+    asha.family.members[0].Name = "Ravi";
+    asha.pfNominees.nominees[0].Nominee = "Lata";
+    asha.esiNominees.nominees[0].Nominee = "Mohan";
+    Put_Content(folder.filePath("offer.pdf"), "offer");
+    asha.attachments.push_back({.name = "Offer", .file = folder.filePath("offer.pdf")});
+    QImage face(30, 40, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    ASSERT_TRUE(face.save(folder.filePath("face.png")));
+    asha.photoPath = folder.filePath("face.png");
+    Save_Employee(session, asha, SaveAs::Change);
+
+    auto& form = Open<frmEmployeeDetails>();
+    Click(form, "cmdEditCancel");
+    Save(form);
+    for (const char* start : {"cmdEditCancel", "cmdNewSave"}) {
+        Click(form, "cmdFirst");
+        Click(form, start);
+        Type(form, "txtName", "Typed");
+        for (const char* grid : {"sprFamily", "sprPFNominee", "sprESINominee"})
+            Type_Cell(form, grid, 0, 0, "Typed");
+        Click(form, "cmdClear_Personal");
+        Click(form, "cmdEditCancel");
+        EXPECT_EQ(Text_Of(form, "txtName") + u' ' + Text_Of(form, "lblRecPosition"), "Asha 1/2") << start;
+        EXPECT_EQ(Column_Of(form, "sprFamily", 0).value(0), "Ravi");
+        EXPECT_EQ(Column_Of(form, "sprPFNominee", 0).value(0), "Lata");
+        EXPECT_EQ(Column_Of(form, "sprESINominee", 0).value(0), "Mohan");
+        EXPECT_THAT(Column_Of(form, "sprAttach", 2), ElementsAre("Offer"));
+        EXPECT_FALSE(Find<QLabel>(form, "imgPhoto").pixmap().isNull());
+    }
+
+    Click(form, "cmdEditCancel");
+    Type(form, "txtName", "Asha K");
+    Save(form);
+    EXPECT_EQ(Load_Employee(session, 1).employee.Name, "Asha K");
+    EXPECT_EQ(Load_Employee(session, 2).employee.Name, "Babu");
+}
+
+TEST_F(EmployeeWindowTest, AmountsKeepTheirPatternWhenShownSavedAndCancelled)
+{
+    session.gsClientName = "Q.T.LARENO";
+    Add_Employee({.SlNo = 1,
+                  .Name = "Asha",
+                  .Age = "30",
+                  .Designation = "Clerk",
+                  .BasicPay = 11'000,
+                  .DA_Percentage = 10,
+                  .DA = 1100,
+                  .GrossSalary = 12'705.5_rs,
+                  .HRA_Percentage = 5.5,
+                  .HRA = 605,
+                  .CCA = 500,
+                  .SpecialAllowance = 250.5_rs,
+                  .Travelling_Allowance = 100,
+                  .Food_Allowance = 75,
+                  .IncomeTax = 200,
+                  .EduCess_Percentage = 3,
+                  .LIC = 125.25_rs,
+                  .Insurance_Amount = 40,
+                  .LeaveDaysPerYear = 12,
+                  .InsuranceApplicable = true,
+                  .InsuranceNo = "E1",
+                  .ESIFixedDecutionAmount = 250,
+                  .PFApplicable = true,
+                  .PFAccountNo = "P1",
+                  .PFFixedDecutionAmount = 300});
+    const std::pair<const char*, const char*> shown[] = {
+        {"txtBasicPay", "11000.00"},
+        {"txtDA_Percentage", "10.00"},
+        {"lblDA_Amount", "1100.00"},
+        {"txtHRA_Percentage", "5.50"},
+        {"lblHRA_Amount", "605.00"},
+        {"lblGrossSalary", "12705.50"},
+        {"txtCCA", "500.00"},
+        {"txtSpecialAllowance", "250.50"},
+        {"txtTravelling_Allowance", "100.00"},
+        {"txtFood_Allowance", "75.00"},
+        {"txtIncomeTax", "200.00"},
+        {"txtEduCess_Percentage", "3.00"},
+        {"txtLIC", "125.25"},
+        {"txtInsurance_Amount", "40.00"},
+        {"txtLeaveDaysPerYear", "12"},
+        {"txtESIFixedDeductionAmount", "250"},
+        {"txtPFFixedDeductionAmount", "300"},
+    };
+    auto& form = Open<frmEmployeeDetails>();
+    const auto expect_patterns = [&](const char* after) {
+        for (const auto& [box, text] : shown)
+            EXPECT_EQ(Text_Of(form, box), text) << box << " after " << after;
+    };
+    expect_patterns("opening");
+    Click(form, "cmdEditCancel");
+    Click(form, "cmdEditCancel");
+    expect_patterns("Cancel");
+    Click(form, "cmdEditCancel");
+    Save(form);
+    expect_patterns("a save");
+
+    // Whole rupees are typed, and shown as the others are once the box is left.
+    Click(form, "cmdEditCancel");
+    Type(form, "txtBasicPay", "12000.05");
+    EXPECT_EQ(Text_Of(form, "txtBasicPay"), "12000.0");
+    Type(form, "txtBasicPay", "12000");
+    Press(form, Qt::Key_Return);
+    EXPECT_EQ(Text_Of(form, "txtBasicPay"), "12000.00");
+    Save(form);
+    EXPECT_EQ(Load_Employee(session, 1).employee.BasicPay, 12'000);
+    EXPECT_EQ(Text_Of(form, "txtBasicPay"), "12000.00");
+}
+
+TEST_F(EmployeeWindowTest, NewLeavesThePayPreviewEmptyUntilThePayIsTyped)
+{
+    Add_Employee({.SlNo = 1,
+                  .Name = "Asha",
+                  .Age = "30",
+                  .Designation = "Clerk",
+                  .BasicPay = 11'000,
+                  .DA = 1100,
+                  .GrossSalary = 12'100});
+    auto& form = Open<frmEmployeeDetails>();
+    Click(form, "cmdNewSave");
+    for (const char* preview : {"lblDA_Amount", "lblHRA_Amount", "lblGrossSalary", "txtIncomeTax"})
+        EXPECT_EQ(Text_Of(form, preview), "") << preview;
+    Type(form, "txtBasicPay", "9000");
+    EXPECT_EQ(Text_Of(form, "lblDA_Amount") + u'|' + Text_Of(form, "lblGrossSalary"), "0.00 |9000");
 }
 
 TEST_F(EmployeeWindowTest, RefusesEachMissingEntryInTurn)

@@ -2,6 +2,7 @@
 #include "shell/Users.h"
 #include "shell/screens/frmGeneralOptions.h"
 #include "shell/screens/frmUserProfile.h"
+#include "support/FileContent.h"
 #include "support/ScreenTest.h"
 
 using AdministrationTest = ScreenTest;
@@ -61,4 +62,31 @@ TEST_F(AdministrationTest, OptionsChangeOnlyOnceTheyAreStored)
     EXPECT_THAT(workspace.Forms(), IsEmpty());
     EXPECT_EQ(Set_General_Settings(Db()).gsPath_Dropbox_Folder, "/mnt/o'copies");
     EXPECT_EQ(session.general.gsPath_Picture, GeneralSettings::defaultPictureViewer);
+}
+
+TEST_F(AdministrationTest, OnlyAProgramCanBecomeAViewer)
+{
+    const QString viewer = folder.filePath("viewer");
+    Put_Content(viewer, "#!/bin/sh\n");
+    QFile::setPermissions(viewer, QFile::permissions(viewer) | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::link(viewer, folder.filePath("pdf-viewer")));
+    Put_Content(folder.filePath("letter.pdf"), "%PDF");
+    auto& form = Open<frmGeneralOptions>();
+    // A document or a folder is refused, and the program chosen before stays.
+    QString kept;
+    for (const auto& [choice, isProgram] : {std::pair("viewer", true), std::pair("letter.pdf", false),
+                                            std::pair("Data", false), std::pair("pdf-viewer", true)}) {
+        const QString path = folder.filePath(choice);
+        prompts.Choose(path);
+        if (isProgram)
+            kept = path;
+        else
+            prompts.Expect(path + "\r\nis not a program...");
+        Click(form, "cmdBrowse(2)");
+        EXPECT_TRUE(prompts.lastFileRequest.programsOnly);
+        EXPECT_EQ(Text_Of(form, "lblPath(2)"), kept) << choice;
+    }
+    prompts.Answer_Yes("Save General Settings?");
+    Click(form, "cmdUpdate");
+    EXPECT_EQ(session.general.gsPath_PDF, folder.filePath("pdf-viewer"));
 }

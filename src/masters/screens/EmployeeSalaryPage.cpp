@@ -89,7 +89,7 @@ LayoutItem EmployeeSalaryPage::Earnings()
 {
     using E = Employee;
     const Form form{
-        {"Basic Pay:", Earning(Amount("txtBasicPay", &E::BasicPay, {.decimals = 0}))},
+        {"Basic Pay:", Earning(Amount("txtBasicPay", &E::BasicPay, {.typedDecimals = 0}))},
         {"D.A.:", Row{Earning(Amount("txtDA_Percentage", &E::DA_Percentage, percentage)), "%", Stretch{},
                       "D.A. Amount", lblDA_Amount}},
         {"H.R.A. (on Basic Pay):", Row{Earning(Amount("txtHRA_Percentage", &E::HRA_Percentage, percentage)),

@@ -206,14 +206,14 @@ void frmEmployeeDetails::New()
     ClearFields();
     employeeID = employee.ID;
     personal->Show_Defaults(employee);
+    // The pay preview stays empty until the user changes something that enters it.
     job->FillFields({.employee = employee});
-    Preview_Pay();
     Set_Edit_Mode(SaveAs::NewEmployee);
 }
 
+// Nothing moves the browser while editing, so it still stands on the employee shown before Edit or New.
 void frmEmployeeDetails::Cancel()
 {
-    browser->Move_To(lastSavedID);
     Set_View_Mode();
 }
 
@@ -255,7 +255,6 @@ void frmEmployeeDetails::Save()
     }
     if (saveAs == SaveAs::NewEmployee)
         browser->Append(employeeID);
-    lastSavedID = employeeID;
     Set_View_Mode();
 }
 

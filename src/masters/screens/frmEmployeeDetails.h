@@ -51,7 +51,6 @@ private:
     const int firmID;
     int employeeID = 0; ///< Of the record that is shown or being entered; 0 when there is none.
     int shownPosition = 0;
-    int lastSavedID = 0;
     SaveAs saveAs = SaveAs::Change;
     std::vector<IncomeTaxSlab> slabs;
 

@@ -1,11 +1,14 @@
 #include "platform/ui/DesktopPrompts.h"
 
+#include "platform/ui/Launcher.h"
 #include "platform/ui/Window.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
+#include <QSortFilterProxyModel>
 
 namespace {
 
@@ -56,6 +59,22 @@ int Show_Box(QString text, Prompts::Icon icon, const QString& caption, QMessageB
     return box.exec();
 }
 
+/// Lists the programs of a folder and the folders beside them.
+class ProgramFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files)
+            return true;
+        const QFileInfo file = files->fileInfo(files->index(row, 0, parent));
+        return file.isDir() || Is_Program_File(file);
+    }
+};
+
 QString Choose_File(const Prompts::FileRequest& request, QFileDialog::AcceptMode mode)
 {
     const OrdinaryPointer pointer;
@@ -66,6 +85,12 @@ QString Choose_File(const Prompts::FileRequest& request, QFileDialog::AcceptMode
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (request.programsOnly) {
+        // Programs here carry no extension that a name filter could pick, so the listing itself is
+        // filtered; only the dialog drawn by Qt takes such a filter.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setProxyModel(new ProgramFilter(&dialog));
+    }
     if (mode == QFileDialog::AcceptSave && !request.filter.endsWith(u'*'))
         dialog.setDefaultSuffix(request.filter.section(u'|', 1, 1).section(u'.', -1));
     dialog.selectFile(request.name);

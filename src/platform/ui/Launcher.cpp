@@ -1,6 +1,7 @@
 #include "platform/ui/Launcher.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
@@ -12,4 +13,9 @@ bool Launcher::Open(const QString& path)
 bool Launcher::Start(const QString& program, const QStringList& arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+bool Is_Program_File(const QFileInfo& file)
+{
+    return file.isFile() && file.isExecutable();
 }

@@ -16,7 +16,13 @@ public:
         const QRegularExpressionMatch parts = form.match(text);
         if (!parts.hasMatch() || (parts.capturedLength(1) > 0 && format.minimum >= 0))
             return Invalid;
-        if (parts.capturedLength(2) > (format.decimals > 0 ? format.decimals + 1 : 0))
+        const QStringView fraction = parts.capturedView(2);
+        if (fraction.size() > (format.decimals > 0 ? format.decimals + 1 : 0))
+            return Invalid;
+        // The decimals that may not be typed are there only as the 0s that the box itself shows.
+        const qsizetype typed = 1 + format.Typed_Decimals();
+        if (fraction.size() > typed &&
+            std::ranges::any_of(fraction.sliced(typed), [](QChar digit) { return digit != u'0'; }))
             return Invalid;
         // Below a positive minimum the number may yet grow; that is settled when the box is left.
         const Currency value = Leading_Number(text);

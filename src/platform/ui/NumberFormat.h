@@ -5,10 +5,14 @@
 
 /// What a number box or a number cell accepts, and how it shows it.
 struct NumberFormat {
-    int decimals = 2;
+    int decimals = 2; ///< As many as are shown.
+    /// Fewer may be typed, the others only as 0s: 0 for whole rupees shown as 11000.00. Below 0, all.
+    int typedDecimals = -1;
     Currency minimum = 0; ///< Below 0 allows a minus sign.
     Currency maximum = 9'000'000'000;
     bool padded = true; ///< 12.50 rather than 12.5.
+
+    [[nodiscard]] int Typed_Decimals() const { return typedDecimals < 0 ? decimals : typedDecimals; }
 
     [[nodiscard]] QString Text_Of(Currency value) const
     {

@@ -14,6 +14,7 @@ public:
         QString filter; ///< Pairs of description and patterns: "Backup Files (*.BPR)|*.BPR|All|*.*"
         QString folder;
         QString name;
+        bool programsOnly = false; ///< Offers only files that can be started, and the folders that hold them.
     };
 
     virtual ~Prompts() = default;

@@ -1,8 +1,11 @@
 #include "shell/screens/frmGeneralOptions.h"
 
+#include "platform/ui/Launcher.h"
 #include "platform/ui/Layout.h"
 #include "platform/values/Text.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 
 struct frmGeneralOptions::PathRow {
@@ -93,9 +96,18 @@ void frmGeneralOptions::Browse(const PathRow& row)
 {
     const QString& home = session.installation.folder;
     if (row.kind == PathRow::Program) {
-        // Cancelling is how a program is cleared. Programs carry no extension here, so every file is offered.
-        edited.*row.path =
-            prompts.Choose_File_To_Open({"Application File", " Application File (*.Exe)|*.*", home});
+        // Cancelling is how a program is cleared. A path typed into the dialog can name any file, so a
+        // document, which would be started in place of the viewer, is refused here as well.
+        const QString program = prompts.Choose_File_To_Open({.title = "Application File",
+                                                             .filter = " Application File (*.Exe)|*.*",
+                                                             .folder = home,
+                                                             .programsOnly = true});
+        if (!program.isEmpty() && !Is_Program_File(QFileInfo(program))) {
+            Refuse(QDir::toNativeSeparators(program) +
+                   "\r\nis not a program. Choose the program itself, not a document or a folder.");
+            return;
+        }
+        edited.*row.path = program;
     } else {
         const QString folder = prompts.Choose_Folder(
             row.caption, row.kind == PathRow::Folder ? session.general.*row.path : home);
