@@ -2,6 +2,7 @@
 
 #include "core/GeneralSettings.h"
 #include "core/Lookups.h"
+#include "database/Schema.h"
 #include "database/tables/CommissionSettings.h"
 #include "database/tables/Commissions.h"
 #include "database/tables/Employees.h"
@@ -124,6 +125,15 @@ void Update_Database_Changes(Database& db, const std::function<void(const QStrin
             if (&step.table == &wagesAllDaysTable && !step.column)
                 warn("Database: Table " + table + " is missing.");
             Apply(db, step);
+        }
+        // Those that an older file lacks, such as the indexes on columns that a step added, so that it is
+        // as fast as a new file.
+        const auto indexes = db.Values<QString>("SELECT name FROM sqlite_master WHERE type = 'index'");
+        const QStringList present(indexes.begin(), indexes.end());
+        const QStringList tables = db.Table_Names();
+        for (const TableSchema* table : Year_Tables()) {
+            if (tables.contains(table->Name()))
+                table->Create_Indexes(db, present);
         }
     });
 }

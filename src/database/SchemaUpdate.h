@@ -4,9 +4,9 @@
 
 #include <functional>
 
-/// Adds the tables and columns that an older working database lacks, each step in a transaction of
-/// its own. A current file is not touched. Throws at the first step that fails; the next run goes on
-/// from there. `warn` shows a text to the user.
+/// Adds the tables, columns and indexes that an older working database lacks, each step in a
+/// transaction of its own. A current file is not touched. Throws at the first step that fails; the next run
+/// goes on from there. `warn` shows a text to the user.
 void Update_Database_Changes(Database& db, const std::function<void(const QString&)>& warn);
 
 /// Whether a file may lack the table, because the update creates it.

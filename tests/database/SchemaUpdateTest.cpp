@@ -11,8 +11,12 @@ std::map<QString, QStringList> Shape_Of(Database& db)
     for (const QString& table : db.Table_Names()) {
         for (const auto& column : db.Columns_Of(table))
             shape[table] << column.name + " " + column.type;
-        shape[table].sort();
     }
+    for (Statement indexes = db.Query("SELECT tbl_name, sql FROM sqlite_master WHERE type = 'index'");
+         indexes.Step();)
+        shape[indexes.Get_Field_Value<QString>(0)] << indexes.Get_Field_Value<QString>(1);
+    for (auto& [table, parts] : shape)
+        parts.sort();
     return shape;
 }
 

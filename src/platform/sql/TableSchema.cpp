@@ -27,12 +27,27 @@ QString TableSchema::Column_List(const QString& alias) const
     return Join(columns, [&](const Column& column) { return prefix + column.name; });
 }
 
+std::vector<TableSchema::IndexDefinition> TableSchema::Indexes() const
+{
+    std::vector<IndexDefinition> definitions;
+    for (const QString& index : indexes) {
+        const QString indexName = name + "_by_" + QString(index).replace(", ", "_");
+        definitions.push_back({indexName, "CREATE INDEX " + indexName + " ON " + name + " (" + index + ")"});
+    }
+    return definitions;
+}
+
 void TableSchema::Create(Database& db) const
 {
     db.Execute("CREATE TABLE " + name + " (" + Join(columns, Definition) + ")");
-    for (const QString& index : indexes) {
-        const QString indexName = name + "_by_" + QString(index).replace(", ", "_");
-        db.Execute("CREATE INDEX " + indexName + " ON " + name + " (" + index + ")");
+    Create_Indexes(db);
+}
+
+void TableSchema::Create_Indexes(Database& db, const QStringList& present) const
+{
+    for (const IndexDefinition& index : Indexes()) {
+        if (!present.contains(index.name))
+            db.Execute(index.sql);
     }
 }
 

@@ -16,7 +16,16 @@ public:
     /// "a, b, c", or "E.a, E.b, E.c" with an alias.
     [[nodiscard]] QString Column_List(const QString& alias = {}) const;
 
+    struct IndexDefinition {
+        QString name;
+        QString sql; ///< As the schema stores it.
+        bool operator==(const IndexDefinition&) const = default;
+    };
+    [[nodiscard]] std::vector<IndexDefinition> Indexes() const;
+
     void Create(Database& db) const;
+    /// Makes those of the table's indexes whose names are not among `present`.
+    void Create_Indexes(Database& db, const QStringList& present = {}) const;
     /// Adds one of the described columns to a stored table that lacks it.
     void Add_Column(Database& db, const QString& column) const;
 
