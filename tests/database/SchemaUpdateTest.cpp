@@ -43,12 +43,21 @@ TEST_F(SchemaUpdateTest, BringsTheOldestFormToThatOfANewFile)
     Update();
 
     EXPECT_EQ(Shape_Of(Db()), current);
+    EXPECT_NO_THROW(Check_Own_Schema(Db())); // As the next start does.
     EXPECT_THAT(warnings, ElementsAre("Database: Table WagesRegister_AllDays is missing."));
     EXPECT_THAT(Db().Values<QString>("SELECT Type || ' ' || Name FROM Masters"),
                 ElementsAre("Department Sales", "Designation Sales"));
     EXPECT_EQ(
         Db().Value<QString>("SELECT quote(CCA) || ActivebankAccountSetNo || quote(AadhaarNo) FROM Employees"),
         "01NULL");
+}
+
+TEST_F(SchemaUpdateTest, AFileHoldingWhatTheProgramDoesNotMakeIsLeftAlone)
+{
+    Reduce_To_Oldest_Form(Db());
+    Db().Execute("CREATE VIEW OverTime AS SELECT * FROM Incentives");
+    EXPECT_THROW(Update(), Failure);
+    EXPECT_FALSE(Is_Field_Exists(Db(), "Employees", "CCA"));
 }
 
 TEST_F(SchemaUpdateTest, AStepWhoseDefaultFailsIsUndoneAndRepeatedLater)

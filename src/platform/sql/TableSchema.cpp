@@ -2,6 +2,8 @@
 
 #include "platform/values/Failure.h"
 
+#include <QHash>
+
 namespace {
 
 QString Definition(const TableSchema::Column& column)
@@ -35,6 +37,26 @@ std::vector<TableSchema::IndexDefinition> TableSchema::Indexes() const
         definitions.push_back({indexName, "CREATE INDEX " + indexName + " ON " + name + " (" + index + ")"});
     }
     return definitions;
+}
+
+std::optional<QStringList> TableSchema::Columns_Defined_By(const QString& sql) const
+{
+    // The engine keeps the text of the CREATE statement, and adding a column puts ", " and the
+    // column's definition before its closing parenthesis.
+    const QString head = "CREATE TABLE " + name + " (";
+    if (!sql.startsWith(head) || !sql.endsWith(u')'))
+        return std::nullopt;
+    QHash<QString, QString> nameOf;
+    for (const Column& column : columns)
+        nameOf.insert(Definition(column), column.name);
+    QStringList present;
+    for (const QStringView definition : QStringView(sql).sliced(head.size()).chopped(1).split(u", ")) {
+        const auto found = nameOf.constFind(definition.toString());
+        if (found == nameOf.cend() || present.contains(*found))
+            return std::nullopt;
+        present << *found;
+    }
+    return present;
 }
 
 void TableSchema::Create(Database& db) const

@@ -2,6 +2,8 @@
 
 #include "platform/sql/Database.h"
 
+#include <optional>
+
 /// A table's name, columns and indexes: all that can be done without knowing its record type.
 class TableSchema {
 public:
@@ -22,6 +24,10 @@ public:
         bool operator==(const IndexDefinition&) const = default;
     };
     [[nodiscard]] std::vector<IndexDefinition> Indexes() const;
+
+    /// The columns of a stored table, when `sql`, its definition in the schema, is the one that Create
+    /// and Add_Column write for some of the described columns; nothing for any other definition.
+    [[nodiscard]] std::optional<QStringList> Columns_Defined_By(const QString& sql) const;
 
     void Create(Database& db) const;
     /// Makes those of the table's indexes whose names are not among `present`.
