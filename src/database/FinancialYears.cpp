@@ -1,6 +1,7 @@
 #include "database/FinancialYears.h"
 
 #include "database/DataFiles.h"
+#include "database/SchemaUpdate.h"
 #include "database/WorkingYear.h"
 #include "platform/values/Failure.h"
 
@@ -33,8 +34,10 @@ bool CreateNewDatabase(Session& session, const FinancialYear& year)
     const QString path = Year_File_Path(session.installation.folder, year.OpeningYear);
     return In_Routine("New Database", "CreateNewDatabase", [&] {
         if (QFile::exists(path)) {
-            // The latest year is opened at every start, so a file that is taken over has to open.
-            std::ignore = Database::Open(path, session.installation.databasePassword);
+            // The latest year is opened and checked at every start, so a file that is taken over has to
+            // pass both.
+            Database taken = Database::Open(path, session.installation.databasePassword);
+            Check_Own_Schema(taken);
             return false;
         }
         Database& working = session.Working_Database();
@@ -71,7 +74,8 @@ void Delete_Year(Session& session, const FinancialYear& year)
 
 void Switch_Year(Session& session, const FinancialYear& year)
 {
-    std::ignore = Database::Open(Year_File_Path(session.installation.folder, year.OpeningYear),
-                                 session.installation.databasePassword);
+    Database file = Database::Open(Year_File_Path(session.installation.folder, year.OpeningYear),
+                                   session.installation.databasePassword);
+    Check_Own_Schema(file);
     Set_Working_Year(session, year);
 }

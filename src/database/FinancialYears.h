@@ -20,5 +20,5 @@ void Add_Year(Session& session, const FinancialYear& year);
 /// Removes the year and its file.
 void Delete_Year(Session& session, const FinancialYear& year);
 
-/// Makes it the working year, provided that its file opens.
+/// Makes it the working year, provided that its file opens and holds only what the program makes.
 void Switch_Year(Session& session, const FinancialYear& year);

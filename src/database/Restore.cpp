@@ -1,8 +1,6 @@
 #include "database/Restore.h"
 
-#include "database/Schema.h"
 #include "database/SchemaUpdate.h"
-#include "database/tables/Years.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Files.h"
 
@@ -14,12 +12,7 @@ void Check_Backup(Database db)
 {
     if (db.Values<QString>("PRAGMA integrity_check") != std::vector<QString>{"ok"})
         throw Failure("The backup is damaged.");
-    const QStringList present = db.Table_Names();
-    for (const TableSchema* table : Year_Tables()) {
-        const bool mayBeAbsent = table == &yearCodeTable || Is_Created_By_Update(*table);
-        if (!mayBeAbsent && !present.contains(table->Name(), Qt::CaseInsensitive))
-            throw Failure("The file is not a payroll backup: it has no table " + table->Name() + ".");
-    }
+    Check_Own_Schema(db);
 }
 
 } // namespace

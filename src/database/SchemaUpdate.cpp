@@ -2,13 +2,18 @@
 
 #include "core/GeneralSettings.h"
 #include "core/Lookups.h"
+#include "database/Schema.h"
 #include "database/tables/CommissionSettings.h"
 #include "database/tables/Commissions.h"
 #include "database/tables/Employees.h"
 #include "database/tables/MonthInputs.h"
 #include "database/tables/Wages.h"
 #include "database/tables/WorkTables.h"
+#include "database/tables/Years.h"
 #include "platform/sql/Transaction.h"
+#include "platform/values/Failure.h"
+
+#include <set>
 
 namespace {
 
@@ -85,6 +90,26 @@ std::vector<Step> Steps()
     };
 }
 
+bool Is_Created_By_Update(const std::vector<Step>& steps, const TableSchema& table)
+{
+    return std::ranges::any_of(steps,
+                               [&](const Step& step) { return &step.table == &table && !step.column; });
+}
+
+bool Is_Added_By_Update(const std::vector<Step>& steps, const TableSchema& table, const QString& column)
+{
+    return std::ranges::any_of(steps, [&](const Step& step) {
+        return &step.table == &table && step.column && column == step.column;
+    });
+}
+
+const TableSchema* Find_Table(const QString& name)
+{
+    const auto& tables = Year_Tables();
+    const auto found = std::ranges::find(tables, name, &TableSchema::Name);
+    return found == tables.end() ? nullptr : *found;
+}
+
 void Seed_Masters(Database& db)
 {
     for (const QString type : {"Department", "Designation"}) {
@@ -116,6 +141,7 @@ void Apply(Database& db, const Step& step)
 void Update_Database_Changes(Database& db, const std::function<void(const QString&)>& warn)
 {
     In_Routine("Database Updates Module", "Update_Database_Changes", [&] {
+        Check_Own_Schema(db);
         for (const Step& step : Steps()) {
             const QString& table = step.table.Name();
             if (step.column ? Is_Field_Exists(db, table, step.column) : Is_Table_Exists(db, table))
@@ -125,11 +151,57 @@ void Update_Database_Changes(Database& db, const std::function<void(const QStrin
                 warn("Database: Table " + table + " is missing.");
             Apply(db, step);
         }
+        // Those that an older file lacks, such as the indexes on columns that a step added, so that it is
+        // as fast as a new file.
+        const auto indexes = db.Values<QString>("SELECT name FROM sqlite_master WHERE type = 'index'");
+        const QStringList present(indexes.begin(), indexes.end());
+        const QStringList tables = db.Table_Names();
+        for (const TableSchema* table : Year_Tables()) {
+            if (tables.contains(table->Name()))
+                table->Create_Indexes(db, present);
+        }
     });
 }
 
-bool Is_Created_By_Update(const TableSchema& table)
+void Check_Own_Schema(Database& db)
 {
-    return std::ranges::any_of(Steps(),
-                               [&](const Step& step) { return &step.table == &table && !step.column; });
+    const std::vector<Step> steps = Steps();
+    const auto notOurs = [&](const QString& what) {
+        return Failure(db.Path() + " holds " + what + ", which the payroll program does not make.");
+    };
+    const auto notPayroll = [&](const QString& lack) {
+        return Failure(db.Path() + " is not a payroll data file: " + lack + ".");
+    };
+
+    std::set<const TableSchema*> present;
+    for (Statement rows = db.Query("SELECT type, name, tbl_name, sql FROM sqlite_master"); rows.Step();) {
+        const auto type = rows.Get_Field_Value<QString>(0);
+        const auto name = rows.Get_Field_Value<QString>(1);
+        const auto sql = rows.Get_Field_Value<QString>(3);
+        if (type == "table" && name == "sqlite_sequence") // The engine's count for AUTOINCREMENT.
+            continue;
+        const TableSchema* table = Find_Table(rows.Get_Field_Value<QString>(2));
+        if (!table || (type != "table" && type != "index"))
+            throw notOurs("the " + type + " " + name);
+        if (type == "index") {
+            const auto ours = table->Indexes();
+            if (std::ranges::find(ours, TableSchema::IndexDefinition{name, sql}) == ours.end())
+                throw notOurs("the index " + name);
+            continue;
+        }
+        const std::optional<QStringList> columns = table->Columns_Defined_By(sql);
+        if (!columns)
+            throw notOurs("the table " + name + " in another form");
+        for (const TableSchema::Column& column : table->Columns()) {
+            if (!columns->contains(column.name) && !Is_Added_By_Update(steps, *table, column.name))
+                throw notPayroll("its table " + name + " has no column " + column.name);
+        }
+        present.insert(table);
+    }
+    for (const TableSchema* table : Year_Tables()) {
+        // The single data file of an installation without years has no year label.
+        const bool mayBeAbsent = table == &yearCodeTable || Is_Created_By_Update(steps, *table);
+        if (!mayBeAbsent && !present.contains(table))
+            throw notPayroll("it has no table " + table->Name());
+    }
 }

@@ -4,10 +4,12 @@
 
 #include <functional>
 
-/// Adds the tables and columns that an older working database lacks, each step in a transaction of
-/// its own. A current file is not touched. Throws at the first step that fails; the next run goes on
-/// from there. `warn` shows a text to the user.
+/// Adds the tables, columns and indexes that an older working database lacks, each step in a
+/// transaction of its own. A current file is not touched, and one that is not the program's is
+/// refused. Throws at the first step that fails; the next run goes on from there. `warn` shows a
+/// text to the user.
 void Update_Database_Changes(Database& db, const std::function<void(const QString&)>& warn);
 
-/// Whether a file may lack the table, because the update creates it.
-[[nodiscard]] bool Is_Created_By_Update(const TableSchema& table);
+/// Throws unless every table, column and index of the file is one that the program makes, and the file
+/// lacks only what the update adds. Triggers and views are never the program's.
+void Check_Own_Schema(Database& db);

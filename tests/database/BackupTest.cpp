@@ -5,6 +5,7 @@
 #include "support/DataTest.h"
 #include "support/FileContent.h"
 #include "support/Fingerprint.h"
+#include "support/OldestForm.h"
 
 #include <random>
 
@@ -67,6 +68,46 @@ TEST_F(BackupTest, WhatIsNoSoundBackupChangesNothing)
     }
     EXPECT_THAT(QDir(folder.filePath("Data")).entryList(QDir::Files),
                 ElementsAre("General.mdb", "Payroll2024.MDB"));
+}
+
+// The program makes no trigger or view, and only its own tables, columns and indexes. Anything else
+// in a backup would go on working behind its back, or break every later start.
+TEST_F(BackupTest, ABackupHoldingWhatTheProgramDoesNotMakeIsRefused)
+{
+    const QByteArray sound = Content_Of(session.gsDBPath);
+    const auto backup_With = [&](const QStringList& statements) {
+        Put_Content(backup, sound);
+        Database db = Database::Open(backup, session.installation.databasePassword);
+        for (const QString& statement : statements)
+            db.Execute(statement);
+    };
+    for (const QStringList& foreign : std::initializer_list<QStringList>{
+             {"CREATE TRIGGER Pay AFTER INSERT ON WagesRegister BEGIN UPDATE WagesRegister "
+              "SET NetPay = NetPay + 10000000 WHERE rowid = new.rowid; END"},
+             {"DROP TABLE OverTime", "CREATE VIEW OverTime AS SELECT * FROM Incentives"},
+             {"CREATE TABLE Extra (Amount CURRENCY)"},
+             {"ALTER TABLE WagesRegister ADD Extra CURRENCY"},
+             {"DROP TABLE Masters",
+              "CREATE TABLE Masters (`ID` INTEGER PRIMARY KEY AUTOINCREMENT, `OrderingNo` INTEGER, "
+              "`Type` TEXT COLLATE NOCASE, `Name` TEXT COLLATE NOCASE CHECK (Name <> 'Sales'))"},
+             {"CREATE INDEX Employees_by_Name ON Employees (Name)"},
+             {"DROP INDEX WagesRegister_by_FirmID_WageDate",
+              "CREATE UNIQUE INDEX WagesRegister_by_FirmID_WageDate ON WagesRegister (FirmID, WageDate)"},
+             {"DROP TABLE MonthlyRecord"},
+         }) {
+        backup_With(foreign);
+        Restore_From(backup, "Error while Restore\rError ...");
+        EXPECT_TRUE(Content_Of(session.gsDBPath) == sound) << foreign.join("; ").toStdString();
+    }
+
+    // An older form lacks what the schema update adds, and the restore brings it up to date.
+    Put_Content(backup, sound);
+    {
+        Database older = Database::Open(backup, session.installation.databasePassword);
+        Reduce_To_Oldest_Form(older);
+    }
+    Restore_From(backup, "Restore Over.");
+    EXPECT_TRUE(Is_Field_Exists(Db(), "WagesRegister", "TurnOver_Commission"));
 }
 
 // Each page ends in a few bytes of filler, where a change is harmless.

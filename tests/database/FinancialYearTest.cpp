@@ -73,20 +73,27 @@ TEST_F(FinancialYearTest, ANewYearHoldsOnlyItsUsersAndMonthsAndCanBeDeleted)
     EXPECT_EQ(Get_New_YearCode(session.General_Database()), "B");
 }
 
-TEST_F(FinancialYearTest, ASwitchReadsThatYearsRatesAndRefusesAFileThatDoesNotOpen)
+TEST_F(FinancialYearTest, ASwitchReadsThatYearsRatesAndRefusesADamagedOrForeignFile)
 {
     Add_Next_Year().Execute("INSERT INTO Contributions (OwnerESI) VALUES (3.25)");
     const QByteArray sound = Content_Of(nextFile);
+    Database::Open(nextFile, session.installation.databasePassword)
+        .Execute("CREATE TRIGGER Pay AFTER INSERT ON WagesRegister BEGIN "
+                 "UPDATE WagesRegister SET NetPay = NetPay + 10000000; END");
+    const QByteArray foreign = Content_Of(nextFile);
     Open_Modal<frmFinancialYear_View>([&](QWidget& form) {
         prompts.Expect("You are already working in the same Financial Year.");
         Click(form, "cmdSet");
         Click(form, "cmdNext");
 
-        Put_Content(nextFile, "damaged");
-        prompts.Answer_Yes_Twice("Change Financial Year?");
-        prompts.Expect("Financial Year-View: Error in cmdSet_Click()...");
-        Click(form, "cmdSet");
-        EXPECT_EQ(session.glOpeningYear, 2024);
+        for (const QByteArray& refused : {QByteArray("damaged"), foreign}) {
+            Put_Content(nextFile, refused);
+            prompts.Answer_Yes_Twice("Change Financial Year?");
+            prompts.Expect("Financial Year-View: Error in cmdSet_Click()...");
+            Click(form, "cmdSet");
+            EXPECT_EQ(session.glOpeningYear, 2024);
+            EXPECT_TRUE(Content_Of(nextFile) == refused);
+        }
 
         Put_Content(nextFile, sound);
         prompts.Answer_Yes_Twice("Change Financial Year?");
@@ -97,6 +104,17 @@ TEST_F(FinancialYearTest, ASwitchReadsThatYearsRatesAndRefusesAFileThatDoesNotOp
     EXPECT_EQ(session.rates.OwnerESI, 3.25F);
     EXPECT_EQ(session.giFirmCount, 0);
     EXPECT_EQ(settings.value("Financial Year/ClosingDate"), "31/03/2026");
+}
+
+TEST_F(FinancialYearTest, AFileOnDiskBecomesTheNewYearOnlyWhenItIsTheProgramsOwn)
+{
+    session.Close_Databases();
+    ASSERT_TRUE(QFile::copy(session.gsDBPath, nextFile));
+    EXPECT_FALSE(CreateNewDatabase(session, Make_Financial_Year(2025, "B")));
+    Database::Open(nextFile, session.installation.databasePassword)
+        .Execute("CREATE TRIGGER Pay AFTER INSERT ON WagesRegister BEGIN "
+                 "UPDATE WagesRegister SET NetPay = NetPay + 10000000; END");
+    EXPECT_THROW(CreateNewDatabase(session, Make_Financial_Year(2025, "B")), Failure);
 }
 
 TEST_F(FinancialYearTest, TheYearEndCarriesTheMastersAndNoMonthlyData)

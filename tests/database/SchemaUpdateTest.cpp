@@ -11,8 +11,12 @@ std::map<QString, QStringList> Shape_Of(Database& db)
     for (const QString& table : db.Table_Names()) {
         for (const auto& column : db.Columns_Of(table))
             shape[table] << column.name + " " + column.type;
-        shape[table].sort();
     }
+    for (Statement indexes = db.Query("SELECT tbl_name, sql FROM sqlite_master WHERE type = 'index'");
+         indexes.Step();)
+        shape[indexes.Get_Field_Value<QString>(0)] << indexes.Get_Field_Value<QString>(1);
+    for (auto& [table, parts] : shape)
+        parts.sort();
     return shape;
 }
 
@@ -39,12 +43,21 @@ TEST_F(SchemaUpdateTest, BringsTheOldestFormToThatOfANewFile)
     Update();
 
     EXPECT_EQ(Shape_Of(Db()), current);
+    EXPECT_NO_THROW(Check_Own_Schema(Db())); // As the next start does.
     EXPECT_THAT(warnings, ElementsAre("Database: Table WagesRegister_AllDays is missing."));
     EXPECT_THAT(Db().Values<QString>("SELECT Type || ' ' || Name FROM Masters"),
                 ElementsAre("Department Sales", "Designation Sales"));
     EXPECT_EQ(
         Db().Value<QString>("SELECT quote(CCA) || ActivebankAccountSetNo || quote(AadhaarNo) FROM Employees"),
         "01NULL");
+}
+
+TEST_F(SchemaUpdateTest, AFileHoldingWhatTheProgramDoesNotMakeIsLeftAlone)
+{
+    Reduce_To_Oldest_Form(Db());
+    Db().Execute("CREATE VIEW OverTime AS SELECT * FROM Incentives");
+    EXPECT_THROW(Update(), Failure);
+    EXPECT_FALSE(Is_Field_Exists(Db(), "Employees", "CCA"));
 }
 
 TEST_F(SchemaUpdateTest, AStepWhoseDefaultFailsIsUndoneAndRepeatedLater)

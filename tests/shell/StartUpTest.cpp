@@ -36,8 +36,16 @@ TEST_F(StartUpTest, AFirstStartCreatesTheCurrentYearUnlessCancelled)
     EXPECT_EQ(Log_In(*started, "Administrator", "one"), LoginResult::Accepted);
 }
 
-TEST_F(StartUpTest, AMissingOrDamagedYearFileEndsWithOneBox)
+TEST_F(StartUpTest, AForeignDamagedOrMissingYearFileEndsWithOneBox)
 {
+    Db().Execute("DROP TABLE OverTime");
+    Db().Execute("CREATE VIEW OverTime AS SELECT * FROM Incentives");
+    session.Close_Databases();
+    const QByteArray foreign = Content_Of(session.gsDBPath);
+    prompts.Expect("Main Module: Error in Set_Basic_Values()...");
+    EXPECT_FALSE(Start(folder.path()));
+    EXPECT_TRUE(Content_Of(session.gsDBPath) == foreign);
+
     Put_Content(session.gsDBPath, "damaged");
     prompts.Expect("Main Module: Error in Set_Basic_Values()...");
     EXPECT_FALSE(Start(folder.path()));

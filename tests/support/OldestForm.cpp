@@ -28,18 +28,34 @@ void Reduce_To_Oldest_Form(Database& db)
          {"Masters", "OverTime", "Settings_TurnOver_Allowance", "Month_Bill_TurnOver_Commission"})
         db.Execute("DROP TABLE " + table);
     for (const auto& [table, later] : laterColumns) {
+        const QStringList laterNames = later.split(u' ');
+        const auto isLater = [&](const QString& definition) {
+            return laterNames.contains(definition.section(u' ', 0, 0).remove(u'`'));
+        };
+        const auto sqlOf = [&](const char* type) {
+            return db.Values<QString>("SELECT sql FROM sqlite_master WHERE type = ? AND tbl_name = ?",
+                                      {type, table});
+        };
+        // "CREATE TABLE Name (`A` TYPE, `B` TYPE)", and each index "CREATE INDEX ... ON Name (A, B)"
+        const QString created = sqlOf("table").at(0);
+        const qsizetype open = created.indexOf(u'(');
+        QStringList definitions = created.mid(open + 1).chopped(1).split(", ");
+        definitions.removeIf(isLater);
+        const std::vector<QString> indexes = sqlOf("index");
+
         QStringList names;
-        QStringList definitions;
-        for (const auto& column : db.Columns_Of(table)) {
-            if (!later.split(u' ').contains(column.name)) {
-                names << column.name;
-                definitions << column.name + " " + column.type;
-            }
-        }
-        db.Execute("CREATE TABLE Reduced (" + definitions.join(", ") + ")");
-        db.Execute("INSERT INTO Reduced SELECT " + names.join(", ") + " FROM " + table);
+        for (const QString& definition : definitions)
+            names << definition.section(u' ', 0, 0);
+        db.Execute("CREATE TEMP TABLE Reduced AS SELECT " + names.join(", ") + " FROM " + table);
         db.Execute("DROP TABLE " + table);
-        db.Execute("ALTER TABLE Reduced RENAME TO " + table);
+        db.Execute(created.left(open + 1) + definitions.join(", ") + ")");
+        db.Execute("INSERT INTO " + table + " SELECT * FROM Reduced");
+        db.Execute("DROP TABLE Reduced");
+        // An index on a later column came with that column.
+        for (const QString& index : indexes) {
+            if (!std::ranges::any_of(index.section(u'(', -1).chopped(1).split(", "), isLater))
+                db.Execute(index);
+        }
     }
     transaction.Commit();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/values/Failure.h"
 
+#include <QHash>
+
 namespace {
 
 QString Definition(const TableSchema::Column& column)
@@ -27,12 +29,47 @@ QString TableSchema::Column_List(const QString& alias) const
     return Join(columns, [&](const Column& column) { return prefix + column.name; });
 }
 
+std::vector<TableSchema::IndexDefinition> TableSchema::Indexes() const
+{
+    std::vector<IndexDefinition> definitions;
+    for (const QString& index : indexes) {
+        const QString indexName = name + "_by_" + QString(index).replace(", ", "_");
+        definitions.push_back({indexName, "CREATE INDEX " + indexName + " ON " + name + " (" + index + ")"});
+    }
+    return definitions;
+}
+
+std::optional<QStringList> TableSchema::Columns_Defined_By(const QString& sql) const
+{
+    // The engine keeps the text of the CREATE statement, and adding a column puts ", " and the
+    // column's definition before its closing parenthesis.
+    const QString head = "CREATE TABLE " + name + " (";
+    if (!sql.startsWith(head) || !sql.endsWith(u')'))
+        return std::nullopt;
+    QHash<QString, QString> nameOf;
+    for (const Column& column : columns)
+        nameOf.insert(Definition(column), column.name);
+    QStringList present;
+    for (const QStringView definition : QStringView(sql).sliced(head.size()).chopped(1).split(u", ")) {
+        const auto found = nameOf.constFind(definition.toString());
+        if (found == nameOf.cend() || present.contains(*found))
+            return std::nullopt;
+        present << *found;
+    }
+    return present;
+}
+
 void TableSchema::Create(Database& db) const
 {
     db.Execute("CREATE TABLE " + name + " (" + Join(columns, Definition) + ")");
-    for (const QString& index : indexes) {
-        const QString indexName = name + "_by_" + QString(index).replace(", ", "_");
-        db.Execute("CREATE INDEX " + indexName + " ON " + name + " (" + index + ")");
+    Create_Indexes(db);
+}
+
+void TableSchema::Create_Indexes(Database& db, const QStringList& present) const
+{
+    for (const IndexDefinition& index : Indexes()) {
+        if (!present.contains(index.name))
+            db.Execute(index.sql);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/sql/Database.h"
 
+#include <optional>
+
 /// A table's name, columns and indexes: all that can be done without knowing its record type.
 class TableSchema {
 public:
@@ -16,7 +18,20 @@ public:
     /// "a, b, c", or "E.a, E.b, E.c" with an alias.
     [[nodiscard]] QString Column_List(const QString& alias = {}) const;
 
+    struct IndexDefinition {
+        QString name;
+        QString sql; ///< As the schema stores it.
+        bool operator==(const IndexDefinition&) const = default;
+    };
+    [[nodiscard]] std::vector<IndexDefinition> Indexes() const;
+
+    /// The columns of a stored table, when `sql`, its definition in the schema, is the one that Create
+    /// and Add_Column write for some of the described columns; nothing for any other definition.
+    [[nodiscard]] std::optional<QStringList> Columns_Defined_By(const QString& sql) const;
+
     void Create(Database& db) const;
+    /// Makes those of the table's indexes whose names are not among `present`.
+    void Create_Indexes(Database& db, const QStringList& present = {}) const;
     /// Adds one of the described columns to a stored table that lacks it.
     void Add_Column(Database& db, const QString& column) const;
 

@@ -4,6 +4,7 @@
 #include "core/Lookups.h"
 #include "core/StoredText.h"
 #include "database/FirstStart.h"
+#include "database/SchemaUpdate.h"
 #include "database/WorkingYear.h"
 #include "shell/screens/frmFirstStart.h"
 
@@ -38,6 +39,7 @@ bool Open_Installation(Session& session)
     }
     return Guard(session.prompts, "Main Module", "Set_Basic_Values", [&] {
         Database& db = session.Working_Database();
+        Check_Own_Schema(db); // A file that is not the program's could change what every later step does.
         if (session.Current_Client().Is_Named_After_First_Firm())
             session.gsClientName = Decode_Text(Get_Name_Or_Value<QString>(db, "Name", "FirmDetails"));
     });
