@@ -301,3 +301,28 @@ TEST_F(WagesRegisterTest, TheKeyboardLeadsThroughTheEntriesAndTurnsTheTabs)
     Click(form, "cmdDeleteWageReg");
     EXPECT_TRUE(Find(form, "cmdNewSave").isVisible());
 }
+
+// A clerk took a figure for a box, and what he typed went into the box that had the keyboard.
+TEST_F(WagesRegisterTest, FiguresAreNotDrawnAsBoxes)
+{
+    const auto drawnAsABox = [](QWidget& control) {
+        const QImage image = control.grab().toImage();
+        const QRgb background = control.palette().color(QPalette::Window).rgb();
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                const bool onEdge = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
+                if (onEdge && image.pixel(x, y) != background)
+                    return true;
+            }
+        }
+        return false;
+    };
+    auto& form = Open_New_Month();
+    Click_Cell(form, "lvwWorkers", 0, NameColumn);
+    const auto figures = form.findChildren<ValueLabel*>();
+    ASSERT_GT(figures.size(), 40);
+    for (ValueLabel* figure : figures)
+        EXPECT_FALSE(drawnAsABox(*figure)) << figure->objectName().toStdString();
+    for (const char* box : {"txtAbsentDays", "txtSlNo", "txtWorkingDays_Actual"})
+        EXPECT_TRUE(drawnAsABox(Find(form, box))) << box;
+}
