@@ -3,11 +3,14 @@
 #include "database/tables/EmployeeRegisters.h"
 #include "database/tables/MonthInputs.h"
 #include "database/tables/Rates.h"
+#include "shell/screens/frmGeneralOptions.h"
 #include "support/ScreenTest.h"
 #include "wages/NewRegister.h"
 #include "wages/SavedMonth.h"
+#include "wages/screens/frmOverTime.h"
 #include "wages/screens/frmWagesRegister.h"
 
+#include <QMdiSubWindow>
 #include <QTest>
 
 class WagesRegisterTest : public ScreenTest {
@@ -325,4 +328,26 @@ TEST_F(WagesRegisterTest, FiguresAreNotDrawnAsBoxes)
         EXPECT_FALSE(drawnAsABox(*figure)) << figure->objectName().toStdString();
     for (const char* box : {"txtAbsentDays", "txtSlNo", "txtWorkingDays_Actual"})
         EXPECT_TRUE(drawnAsABox(Find(form, box))) << box;
+}
+
+TEST_F(WagesRegisterTest, EveryWindowNamesTheOneThatWaitsForSaveOrCancel)
+{
+    const auto active = [this] { return workspace.activeSubWindow()->widget(); };
+    auto& form = Open_New_Month();
+    auto& overTime = Open<frmOverTime>();
+    Click(overTime, "cmdNewSave");
+    prompts.Expect("Please Save or Cancel Changes in Over Time.");
+    Open<frmWagesRegister>();
+    EXPECT_EQ(active(), &overTime);
+    Click(overTime, "cmdEditCancel");
+
+    Open<frmWagesRegister>();
+    Edit_First_Row(form);
+    const QString waiting = "Please Save or Cancel Changes in " + form.windowTitle() + ".";
+    prompts.Expect(waiting);
+    Open<frmGeneralOptions>();
+    EXPECT_EQ(active(), &form);
+    prompts.Expect(waiting);
+    Open<frmOverTime>();
+    EXPECT_EQ(active(), &form);
 }
