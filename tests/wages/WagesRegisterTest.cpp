@@ -5,6 +5,7 @@
 #include "database/tables/Rates.h"
 #include "shell/screens/frmGeneralOptions.h"
 #include "support/ScreenTest.h"
+#include "support/Workbook.h"
 #include "wages/NewRegister.h"
 #include "wages/SavedMonth.h"
 #include "wages/screens/frmOverTime.h"
@@ -350,4 +351,21 @@ TEST_F(WagesRegisterTest, EveryWindowNamesTheOneThatWaitsForSaveOrCancel)
     prompts.Expect(waiting);
     Open<frmOverTime>();
     EXPECT_EQ(active(), &form);
+}
+
+TEST_F(WagesRegisterTest, AReloadedMonthShowsAndExportsItsTotals)
+{
+    Add_Employee({.SlNo = 11, .Name = "Ravi", .BasicPay = 6000, .IncomeTax = 150});
+    Save_Month(Db(), Month(june), Build(), {});
+    auto& form = Open<frmWagesRegister>();
+    EXPECT_THAT(Column_Of(form, "lvwWorkers", 39), ElementsAre("9000", "6000"));
+    EXPECT_THAT(Column_Of(form, "lvwWorkers", 40), ElementsAre("700", "150"));
+
+    Click(form, "cmdExport");
+    ASSERT_EQ(launcher.opened.size(), 1);
+    const QStringList cells = Workbook_Cells(launcher.opened.at(0));
+    QFile::remove(launcher.opened.at(0));
+    QDir().rmdir(QFileInfo(launcher.opened.at(0)).path());
+    EXPECT_THAT(cells, testing::IsSupersetOf({"AN1'Tot.Earnings", "AO1'Tot.Deductions", "AN2=9000", "AO2=700",
+                                              "AN3=6000", "AO3=150"}));
 }
