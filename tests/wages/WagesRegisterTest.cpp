@@ -369,3 +369,15 @@ TEST_F(WagesRegisterTest, AReloadedMonthShowsAndExportsItsTotals)
     EXPECT_THAT(cells, testing::IsSupersetOf({"AN1'Tot.Earnings", "AO1'Tot.Deductions", "AN2=9000", "AO2=700",
                                               "AN3=6000", "AO3=150"}));
 }
+
+TEST_F(WagesRegisterTest, TheForm12ABankAddressIsStoredAsTyped)
+{
+    const QString typed = "  State Bank of India  \n  M.G. Road, Mysuru \n";
+    auto& form = Open_New_Month();
+    Type(form, "txtForm12A_Bank_Address", typed);
+    Press(form, Qt::Key_Tab);
+    EXPECT_EQ(Text_Of(form, "txtForm12A_Bank_Address"), typed);
+    Update(form);
+    EXPECT_EQ(monthlyRecordTable.Select(Db()).at(0).Form12A_Bank_Address, typed);
+    EXPECT_EQ(Text_Of(Open<frmWagesRegister>(), "txtForm12A_Bank_Address"), typed);
+}
