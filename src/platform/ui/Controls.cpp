@@ -36,7 +36,8 @@ ValueLabel::ValueLabel(const QString& name, int characters, Qt::Alignment alignm
 {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
-    // Flat on the window's own background: a figure drawn as a box was taken for one and typed into.
+    // Flat on the window's own background: a figure drawn as a box was taken for one, and what the
+    // clerk typed went into the box that had the keyboard.
     // The room of a box's frame stays, so that its text lines up with the text of the boxes.
     setFrameStyle(QFrame::NoFrame);
     setAlignment(alignment | Qt::AlignVCenter);
