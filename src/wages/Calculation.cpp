@@ -143,7 +143,7 @@ void Calculate_Wages(RegisterRow& row, const WageMonth& month, const MonthDues& 
     Calculate_Allowances(row, month.client);
     Take_Deductions(row, month, dues.advance);
     Calculate_Earnings_Deductions(row);
-    row.NetPay = Round_Half_Away(*row.Total_Earnings - *row.Total_Deductions);
+    row.NetPay = Round_Half_Away(row.Total_Earnings - row.Total_Deductions);
 }
 
 void Calculate_Earnings_Deductions(RegisterRow& row)

@@ -21,9 +21,9 @@ struct RegisterRow : WageRow {
     QString Designation;
     std::vector<MonthAllowance> allowances;
 
-    /// Not stored, so a row of a saved month has neither until it is edited.
-    std::optional<Currency> Total_Earnings;
-    std::optional<Currency> Total_Deductions;
+    /// Not stored: worked out from the row's figures whenever it is calculated or loaded.
+    Currency Total_Earnings;
+    Currency Total_Deductions;
 };
 
 /// The employee's pay and switches for a full month of `days`, not yet calculated.

@@ -3,6 +3,7 @@
 #include "platform/sql/Transaction.h"
 #include "platform/values/Failure.h"
 #include "platform/values/NumberText.h"
+#include "wages/Calculation.h"
 #include "wages/MonthTotals.h"
 
 #include <QHash>
@@ -108,6 +109,7 @@ std::vector<RegisterRow> Load_Saved_Register(Database& db, const WageMonth& mont
         RegisterRow row{wagesRegisterTable.Read(found, masterColumns)};
         found.Read_Row(row.SlNo, row.OrderingNo, row.Name, row.PFAccountNo, row.Department, row.Designation);
         row.allowances = allowances.take(row.EmployeeID);
+        Calculate_Earnings_Deductions(row);
         rows.push_back(std::move(row));
     }
     return rows;

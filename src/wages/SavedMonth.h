@@ -6,7 +6,7 @@
 /// The module's name in the error box.
 inline constexpr const char* wagesRegisterLabel = "Wages Register";
 
-/// The rows as they were saved, with their allowances, by serial number. Empty for a new month.
+/// The rows as they were saved, with their allowances and totals, by serial number. Empty for a new month.
 [[nodiscard]] std::vector<RegisterRow> Load_Saved_Register(Database& db, const WageMonth& month);
 
 /// The month details before anything is typed: every date is today.

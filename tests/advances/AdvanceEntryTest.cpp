@@ -151,3 +151,20 @@ TEST_F(AdvanceEntryTest, ReportsAFailedDeleteOrSaveAndChangesNothing)
     EXPECT_EQ(Text_Of(form, "txtAmount"), "2000.00");
     EXPECT_THAT(Column_Of(form, "lvwTrans", 1), ElementsAre("1000"));
 }
+
+TEST_F(AdvanceEntryTest, ASavedReceiptShowsTheEmptyInstalmentBox)
+{
+    Pay(ravi, june, 1000, 100);
+    Receive(ravi, june, 100);
+    QWidget& form = Open_Ravis(advanceReceipts);
+    Click(form, "cmdNewSave");
+    Type(form, "txtAmount", "300");
+    Save(form);
+    EXPECT_THAT(Column_Of(form, "lvwTrans", 1), ElementsAre("100", "300.00"));
+    EXPECT_THAT(Column_Of(form, "lvwTrans", 2), ElementsAre("0", ""));
+
+    Click_Cell(form, "lvwTrans", 0, 0);
+    Click(form, "cmdEditCancel");
+    Save(form);
+    EXPECT_THAT(Column_Of(form, "lvwTrans", 2), ElementsAre("", ""));
+}

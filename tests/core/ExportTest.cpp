@@ -1,10 +1,7 @@
 #include "core/screens/Export.h"
 #include "platform/ui/Grid.h"
 #include "support/DataTest.h"
-
-#include <QRegularExpression>
-
-#include <zip.h>
+#include "support/Workbook.h"
 
 using testing::HasSubstr;
 
@@ -22,29 +19,9 @@ protected:
 
     QString Part(const char* name)
     {
-        zip_t* archive =
-            zip_open(qPrintable(launcher.opened.value(launcher.opened.size() - 1)), ZIP_RDONLY, nullptr);
-        zip_stat_t entry;
-        if (!archive || zip_stat(archive, name, 0, &entry) != 0)
-            throw std::runtime_error("No workbook with that part was opened");
-        QByteArray content(static_cast<qsizetype>(entry.size), 0);
-        zip_file_t* file = zip_fopen(archive, name, 0);
-        zip_fread(file, content.data(), entry.size);
-        zip_fclose(file);
-        zip_discard(archive);
-        return content;
+        return Workbook_Part(launcher.opened.value(launcher.opened.size() - 1), name);
     }
-
-    /// Each cell as A1'text or A1=number.
-    QStringList Cells()
-    {
-        static const QRegularExpression cell(R"re(<c r="(\w+)"[^>]*>(?:<is><t[^>]*>([^<]*)|<v>([^<]*)))re");
-        QStringList cells;
-        for (const QRegularExpressionMatch& match : cell.globalMatch(Part("xl/worksheets/sheet1.xml")))
-            cells << match.captured(1) +
-                         (match.hasCaptured(3) ? u'=' + match.captured(3) : u'\'' + match.captured(2));
-        return cells;
-    }
+    QStringList Cells() { return Workbook_Cells(launcher.opened.value(launcher.opened.size() - 1)); }
 };
 
 TEST_F(ExportTest, OnlyAmountsBecomeNumbers)

@@ -44,8 +44,7 @@ TEST_F(CalculationTest, WorksOutAnOrdinaryMonth)
                 ElementsAre(300, 8400, 840, 9240, 420));
     EXPECT_THAT((std::array{r.ESI, r.OESI, r.PF, r.OAccNo1, r.OAccNo10, r.ProfessionalTax, r.Advance}),
                 ElementsAre(73, 314, 1109, 339, 770, 200, 500));
-    EXPECT_THAT((std::array{*r.Total_Earnings, *r.Total_Deductions, r.NetPay}),
-                ElementsAre(9660, 1882, 7778));
+    EXPECT_THAT((std::array{r.Total_Earnings, r.Total_Deductions, r.NetPay}), ElementsAre(9660, 1882, 7778));
 
     employee.IsDeduct_EmployerPFContribution = true;
     EXPECT_EQ(Row_Of(employee, 2).NetPay, 7778 - 339 - 770);

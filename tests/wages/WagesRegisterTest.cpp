@@ -3,11 +3,15 @@
 #include "database/tables/EmployeeRegisters.h"
 #include "database/tables/MonthInputs.h"
 #include "database/tables/Rates.h"
+#include "shell/screens/frmGeneralOptions.h"
 #include "support/ScreenTest.h"
+#include "support/Workbook.h"
 #include "wages/NewRegister.h"
 #include "wages/SavedMonth.h"
+#include "wages/screens/frmOverTime.h"
 #include "wages/screens/frmWagesRegister.h"
 
+#include <QMdiSubWindow>
 #include <QTest>
 
 class WagesRegisterTest : public ScreenTest {
@@ -300,4 +304,80 @@ TEST_F(WagesRegisterTest, TheKeyboardLeadsThroughTheEntriesAndTurnsTheTabs)
     prompts.Answer_Yes_Twice("Delete Wages Register?");
     Click(form, "cmdDeleteWageReg");
     EXPECT_TRUE(Find(form, "cmdNewSave").isVisible());
+}
+
+// A clerk took a figure for a box, and what he typed went into the box that had the keyboard.
+TEST_F(WagesRegisterTest, FiguresAreNotDrawnAsBoxes)
+{
+    const auto drawnAsABox = [](QWidget& control) {
+        const QImage image = control.grab().toImage();
+        const QRgb background = control.palette().color(QPalette::Window).rgb();
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                const bool onEdge = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
+                if (onEdge && image.pixel(x, y) != background)
+                    return true;
+            }
+        }
+        return false;
+    };
+    auto& form = Open_New_Month();
+    Click_Cell(form, "lvwWorkers", 0, NameColumn);
+    const auto figures = form.findChildren<ValueLabel*>();
+    ASSERT_GT(figures.size(), 40);
+    for (ValueLabel* figure : figures)
+        EXPECT_FALSE(drawnAsABox(*figure)) << figure->objectName().toStdString();
+    for (const char* box : {"txtAbsentDays", "txtSlNo", "txtWorkingDays_Actual"})
+        EXPECT_TRUE(drawnAsABox(Find(form, box))) << box;
+}
+
+TEST_F(WagesRegisterTest, EveryWindowNamesTheOneThatWaitsForSaveOrCancel)
+{
+    const auto active = [this] { return workspace.activeSubWindow()->widget(); };
+    auto& form = Open_New_Month();
+    auto& overTime = Open<frmOverTime>();
+    Click(overTime, "cmdNewSave");
+    prompts.Expect("Please Save or Cancel Changes in Over Time.");
+    Open<frmWagesRegister>();
+    EXPECT_EQ(active(), &overTime);
+    Click(overTime, "cmdEditCancel");
+
+    Open<frmWagesRegister>();
+    Edit_First_Row(form);
+    const QString waiting = "Please Save or Cancel Changes in " + form.windowTitle() + ".";
+    prompts.Expect(waiting);
+    Open<frmGeneralOptions>();
+    EXPECT_EQ(active(), &form);
+    prompts.Expect(waiting);
+    Open<frmOverTime>();
+    EXPECT_EQ(active(), &form);
+}
+
+TEST_F(WagesRegisterTest, AReloadedMonthShowsAndExportsItsTotals)
+{
+    Add_Employee({.SlNo = 11, .Name = "Ravi", .BasicPay = 6000, .IncomeTax = 150});
+    Save_Month(Db(), Month(june), Build(), {});
+    auto& form = Open<frmWagesRegister>();
+    EXPECT_THAT(Column_Of(form, "lvwWorkers", 39), ElementsAre("9000", "6000"));
+    EXPECT_THAT(Column_Of(form, "lvwWorkers", 40), ElementsAre("700", "150"));
+
+    Click(form, "cmdExport");
+    ASSERT_EQ(launcher.opened.size(), 1);
+    const QStringList cells = Workbook_Cells(launcher.opened.at(0));
+    QFile::remove(launcher.opened.at(0));
+    QDir().rmdir(QFileInfo(launcher.opened.at(0)).path());
+    EXPECT_THAT(cells, testing::IsSupersetOf({"AN1'Tot.Earnings", "AO1'Tot.Deductions", "AN2=9000", "AO2=700",
+                                              "AN3=6000", "AO3=150"}));
+}
+
+TEST_F(WagesRegisterTest, TheForm12ABankAddressIsStoredAsTyped)
+{
+    const QString typed = "  State Bank of India  \n  M.G. Road, Mysuru \n";
+    auto& form = Open_New_Month();
+    Type(form, "txtForm12A_Bank_Address", typed);
+    Press(form, Qt::Key_Tab);
+    EXPECT_EQ(Text_Of(form, "txtForm12A_Bank_Address"), typed);
+    Update(form);
+    EXPECT_EQ(monthlyRecordTable.Select(Db()).at(0).Form12A_Bank_Address, typed);
+    EXPECT_EQ(Text_Of(Open<frmWagesRegister>(), "txtForm12A_Bank_Address"), typed);
 }

@@ -8,10 +8,16 @@
 List<frmAdvanceDetails::ListedAdvance>* frmAdvanceDetails::Setup_List_Columns()
 {
     using C = GridColumn<ListedAdvance>;
+    // A row just saved shows the instalment box, which the receipts screen hides and leaves empty.
+    const auto instalment = [](const ListedAdvance& row) -> std::optional<Currency> {
+        if (row.asTyped && !Is_Payment(row))
+            return std::nullopt;
+        return row.MonthlyDeductDemand;
+    };
     const std::vector columns{
         C::Date("Date", 1500, &AdvanceEntry::EntryDate),
         C::Number("Amount", 1500, &AdvanceEntry::Amount),
-        C::Number("Monthly Deduction", 1500, &AdvanceEntry::MonthlyDeductDemand),
+        C::Number("Monthly Deduction", 1500, instalment),
     };
     auto* list = new List<ListedAdvance>("lvwTrans", columns, GridView::Sorting::Off);
     list->Set_Row_Style([](const ListedAdvance& row, CellStyle& style) {

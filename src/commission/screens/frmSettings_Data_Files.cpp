@@ -52,8 +52,6 @@ void frmSettings_Data_Files::Add_Row(QGroupBox* frame, const QString& caption, c
 {
     auto* label = new ValueLabel("lblDataPath_" + name, pathWidth);
     label->setFixedWidth(label->minimumWidth());
-    label->setBackgroundRole(QPalette::Base);
-    label->setAutoFillBackground(true);
     auto* browse = new Button("cmdDataPath_" + name, "...", dialogTitle);
     browse->setFixedWidth(Width_Of(browse, 5));
     auto* clear = new Button("cmdClear_" + name, "Clear");

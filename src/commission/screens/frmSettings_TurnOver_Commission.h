@@ -10,8 +10,6 @@ class frmSettings_TurnOver_Commission : public SettingsScreen {
 public:
     explicit frmSettings_TurnOver_Commission(Session& session);
 
-    void Activated() override { Check_Pending_Edits({}); }
-
 private:
     bool Validate_Slab_Grid(Grid<TurnOverSlab>& grid);
 

@@ -54,13 +54,13 @@ bool Screen::Refuse(const QString& reason, QWidget* offender)
     return false;
 }
 
-void Screen::Check_Pending_Edits(PendingEditCheck check)
+void Screen::Activated()
 {
     for (Screen* other : session.workspace->Forms()) {
         if (other == this || !other->Has_Pending_Edit())
             continue;
-        prompts.Error("Please Save or Cancel Changes in " + other->windowTitle() + check.ending);
-        if (check.bringForward)
+        prompts.Error("Please Save or Cancel Changes in " + other->windowTitle() + pendingEditCheck.ending);
+        if (pendingEditCheck.bringForward)
             session.workspace->Bring_To_Front(*other, Workspace::Quietly);
         return;
     }

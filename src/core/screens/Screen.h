@@ -14,8 +14,9 @@ public:
     /// Runs Load(). False, after the error box, when the window is not fit to be shown.
     [[nodiscard]] bool Prepare();
 
-    /// Called when the user turns to this child window from another.
-    virtual void Activated() {}
+    /// Called when the user turns to this child window from another. Every window then names the first
+    /// other one that is waiting for Save or Cancel, and brings that one forward.
+    void Activated();
 
     bool May_Close() override;
 
@@ -44,8 +45,8 @@ protected:
         const char* ending = ".";
         bool bringForward = true;
     };
-    /// For Activated(): names the first other window that is waiting for Save or Cancel.
-    void Check_Pending_Edits(PendingEditCheck check);
+    /// For the few windows whose box ends without a full stop, or that leave the other window behind.
+    void Set_Pending_Edit_Check(PendingEditCheck check) { pendingEditCheck = check; }
 
     Session& session;
     Prompts& prompts;
@@ -54,6 +55,7 @@ protected:
 private:
     const char* label;
     QString closeRefusal;
+    PendingEditCheck pendingEditCheck;
 };
 
 /// Shows a screen modally and returns when it is closed; false when it could not be loaded.

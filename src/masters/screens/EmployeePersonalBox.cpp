@@ -11,20 +11,10 @@ namespace {
 
 constexpr int addressLength = 98;
 
-/// Keeps the line breaks around its text when it is left.
-class VerbatimMemoBox : public MemoBox {
-public:
-    using MemoBox::MemoBox;
-
-private:
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call): skipping the trimming is the point.
-    void focusOutEvent(QFocusEvent* event) override { QPlainTextEdit::focusOutEvent(event); }
-};
-
 } // namespace
 
 EmployeePersonalBox::EmployeePersonalBox(const Clock& clock, EditState& state)
-    : clock(clock), txtCPAddress(new VerbatimMemoBox("txtCPAddress", addressLength, 2))
+    : clock(clock), txtCPAddress(new MemoBox("txtCPAddress", addressLength, 2, MemoBox::AsTyped))
 {
     // Only typing is limited, so that a computed age of 100 is not cut to 10.
     txtAge->Restrict_To(".{0,2}");

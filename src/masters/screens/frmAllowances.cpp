@@ -27,6 +27,7 @@ frmAllowances::frmAllowances(Session& session)
     fields.Bind(txtRemarks, &Allowance::Remarks);
     state.Enable_While_Editing({fraDetails});
     state.Enable_While_Viewing({browser, cmdList});
+    Set_Pending_Edit_Check({.ending = ""});
 
     On_Click(cmdList, [this] { Pick_From_List(); });
     connect(browser, &Browser::Moved, this, &frmAllowances::FillFields);

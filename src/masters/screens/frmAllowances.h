@@ -11,8 +11,6 @@ class frmAllowances : public RecordScreen {
 public:
     explicit frmAllowances(Session& session);
 
-    void Activated() override { Check_Pending_Edits({.ending = ""}); }
-
 private:
     void Load() override;
     void Start_New() override;

@@ -10,8 +10,6 @@ class frmSettings_IncomeTax_Slab : public Screen {
 public:
     explicit frmSettings_IncomeTax_Slab(Session& session);
 
-    void Activated() override { Check_Pending_Edits({}); }
-
 private:
     void Load() override { FillFields(); }
     void FillFields();

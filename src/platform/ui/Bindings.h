@@ -28,7 +28,7 @@ public:
     void Bind(MemoBox* box, QString Record::*member)
     {
         Add([=](const Record& record) { box->setPlainText(record.*member); },
-            [=](Record& record) { record.*member = box->Trimmed(); });
+            [=](Record& record) { record.*member = box->Kept_Text(); });
     }
 
     template <class Number>

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QStyle>
 #include <QSvgRenderer>
 
 namespace {
@@ -35,9 +36,12 @@ ValueLabel::ValueLabel(const QString& name, int characters, Qt::Alignment alignm
 {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // Flat on the window's own background: a figure drawn as a box was taken for one, and what the
+    // clerk typed went into the box that had the keyboard.
+    // The room of a box's frame stays, so that its text lines up with the text of the boxes.
+    setFrameStyle(QFrame::NoFrame);
     setAlignment(alignment | Qt::AlignVCenter);
-    setMargin(1);
+    setMargin(1 + style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this));
     setMinimumWidth(Width_Of(this, characters + 1));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }

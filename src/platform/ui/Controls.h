@@ -26,7 +26,8 @@ public:
     Button(const QString& name, const QString& caption, const QString& tip = {});
 };
 
-/// Shows a value in a sunken frame. Its text is never read as markup or as a mnemonic.
+/// Shows a value that cannot be typed over, flat, so that nobody takes it for a box. Its text is never
+/// read as markup or as a mnemonic.
 class ValueLabel : public QLabel {
     Q_OBJECT
 public:

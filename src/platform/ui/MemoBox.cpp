@@ -8,16 +8,17 @@
 
 #include <utility>
 
-MemoBox::MemoBox(const QString& name, int maxLength, int lines) : maxLength(maxLength), lines(lines)
+MemoBox::MemoBox(const QString& name, int maxLength, int lines, Edges edges)
+    : maxLength(maxLength), lines(lines), edges(edges)
 {
     setObjectName(name);
     setTabChangesFocus(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QString MemoBox::Trimmed() const
+QString MemoBox::Kept_Text() const
 {
-    return Trim_Line_Breaks(toPlainText());
+    return edges == Trimmed ? Trim_Line_Breaks(toPlainText()) : toPlainText();
 }
 
 QSize MemoBox::sizeHint() const
@@ -68,6 +69,6 @@ void MemoBox::focusOutEvent(QFocusEvent* event)
     QPlainTextEdit::focusOutEvent(event);
     const bool staysInUse =
         event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
-    if (!staysInUse && Trimmed() != toPlainText())
-        setPlainText(Trimmed());
+    if (!staysInUse && Kept_Text() != toPlainText())
+        setPlainText(Kept_Text());
 }

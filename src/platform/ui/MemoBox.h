@@ -3,13 +3,16 @@
 #include <QPlainTextEdit>
 
 /// A box of several lines. A first Enter breaks the line and a second right after it moves on;
-/// leaving the box drops the blanks and line breaks around its text.
+/// leaving the box drops the blanks and line breaks around its text, unless it keeps them.
 class MemoBox : public QPlainTextEdit {
     Q_OBJECT
 public:
-    MemoBox(const QString& name, int maxLength, int lines = 3);
+    enum Edges { Trimmed, AsTyped };
 
-    [[nodiscard]] QString Trimmed() const;
+    MemoBox(const QString& name, int maxLength, int lines = 3, Edges edges = Trimmed);
+
+    /// The text that leaving the box leaves in it.
+    [[nodiscard]] QString Kept_Text() const;
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
@@ -26,5 +29,6 @@ private:
 
     int maxLength;
     int lines;
+    Edges edges;
     bool afterEnter = false;
 };

@@ -12,8 +12,6 @@ public:
     /// `kind` is the literal "Department" or "Designation".
     frmMaster(Session& session, const char* kind);
 
-    void Activated() override { Check_Pending_Edits({}); }
-
 private:
     static constexpr int maxNameLength = 48;
 

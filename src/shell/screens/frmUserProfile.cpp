@@ -66,6 +66,7 @@ frmUserProfile::frmUserProfile(Session& session) : Screen(session, "User Profile
     state.Enable_While_Editing({fraUser, fraRights});
     state.Enable_While_Viewing({cmdPrev, cmdNext, cmdDelete, cmdClose});
     Set_Close_Button(cmdClose);
+    Set_Pending_Edit_Check({.ending = "", .bringForward = false});
 
     On_Click(cmdPrev, [this] { Step(-1, "First User"); });
     On_Click(cmdNext, [this] { Step(1, "Last User"); });

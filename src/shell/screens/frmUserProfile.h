@@ -11,7 +11,6 @@ class frmUserProfile : public Screen {
 public:
     explicit frmUserProfile(Session& session);
 
-    void Activated() override { Check_Pending_Edits({.ending = "", .bringForward = false}); }
     bool May_Close() override;
 
 private:

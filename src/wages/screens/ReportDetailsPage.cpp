@@ -27,8 +27,10 @@ ReportDetailsPage::ReportDetailsPage(Bindings<MonthlyRecord>& details)
                        {"Challan Date:", date("dtpProfTax_ChallanDate", &M::ProfTax_ChallanDate)},
                        {"Place:", text("txtProfTax_Place", &M::ProfTax_Place)},
                        {"Report Date:", date("dtpProfTax_Report_Date", &M::ProfTax_Report_Date)}};
-    const Captioned form12A{"Bank Name && Address:",
-                            bound(new MemoBox("txtForm12A_Bank_Address", 200), &M::Form12A_Bank_Address)};
+    // The address is printed on the form as it was typed, line by line.
+    const Captioned form12A{
+        "Bank Name && Address:",
+        bound(new MemoBox("txtForm12A_Bank_Address", 200, 3, MemoBox::AsTyped), &M::Form12A_Bank_Address)};
     const Form letters{{"Covering Letter Date:", date("dtpCoveringLetter_Date", &M::CoveringLetter_Date)},
                        {"Ref. No.:", reference("txtCoveringLetter_RefNo", &M::CoveringLetter_RefNo)},
                        {"Form-5 Date:", date("dtpForm5_Date", &M::Form5_Date)},

@@ -138,15 +138,13 @@ LayoutItem WageDetailPage::Contribution_And_Totals()
     AmountLabel* const lblOAccNo10 = figures.Add("lblOAccNo10", &R::OAccNo10);
     lblOAccNo1->setToolTip("Account No. 1");
     lblOAccNo10->setToolTip("Account No. 10");
-    const auto earnings = [](const R& row) { return row.Total_Earnings.value_or(0); };
-    const auto deductions = [](const R& row) { return row.Total_Deductions.value_or(0); };
     return Column{Group{Box("fraContribution", "Employer Contribution"),
                         Form{{"E.S.I.:", figures.Add("lblOESI", &R::OESI)},
                              {"P.F.: (A.n.1)", lblOAccNo1},
                              {"P.F.: (A.n.10)", lblOAccNo10}}},
                   Stretch{},
-                  Form{{"Total Earnings:", figures.Add("lblTotal_Earnings", earnings)},
-                       {"Total Deductions:", figures.Add("lblTotal_Deductions", deductions)},
+                  Form{{"Total Earnings:", figures.Add("lblTotal_Earnings", &R::Total_Earnings)},
+                       {"Total Deductions:", figures.Add("lblTotal_Deductions", &R::Total_Deductions)},
                        {Bold_Label("Net Pay:"), figures.Add("lblNetPay", &R::NetPay)}}};
 }
 

@@ -11,8 +11,6 @@ class frmOverTime : public RecordScreen {
 public:
     explicit frmOverTime(Session& session);
 
-    void Activated() override { Check_Pending_Edits({}); }
-
 private:
     void Load() override;
     void Start_New() override;
