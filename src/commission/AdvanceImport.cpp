@@ -66,11 +66,12 @@ ImportedAdvances Fill_Advance(ImportedAdvances rows, std::span<const Payee> empl
                     {{"Code"},
                      {"EntryDate", Day},
                      {"Amount", Money},
-                     {"Mode", Text},
+                     {"Mode", WholeText},
                      {"IsAdvance"},
                      {"CustomerDetailsCode"}},
                     month);
 
+    // A repayment only when the whole Mode, case aside, is the word: "Receipt " and "Receipts" are payments.
     Statement entries = copy.Query("SELECT EmployeeCode, EntryDate, Mode = 'Receipt', Amount "
                                    "FROM Accounts A JOIN CustomerDetails C ON C.Code = CustomerDetailsCode "
                                    "WHERE EmployeeCode > 0 AND CustomerDetailsCode > 0 AND IsAdvance "

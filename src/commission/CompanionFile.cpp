@@ -34,8 +34,11 @@ SqlValue To_Value(const std::optional<QString>& field, const CompanionColumn& co
     case CompanionColumn::Day:
         return text.left(10);
     case CompanionColumn::Text:
-        while (text.endsWith(u' ')) // Access compares without trailing blanks.
+        while (text.endsWith(u' '))
             text.chop(1);
+        break;
+    case CompanionColumn::WholeText:
+        break;
     }
     return text;
 }
@@ -98,7 +101,8 @@ void CompanionFile::Copy_Table(Database& copy, const QString& table,
     QStringList names;
     QStringList declarations;
     for (const CompanionColumn& column : columns) {
-        const bool isText = column.kind == CompanionColumn::Text || column.kind == CompanionColumn::Day;
+        const bool isText = column.kind == CompanionColumn::Text ||
+                            column.kind == CompanionColumn::WholeText || column.kind == CompanionColumn::Day;
         names << column.name;
         declarations << names.last() + (isText ? " TEXT COLLATE NOCASE" : " NUMERIC");
     }

@@ -5,8 +5,10 @@
 
 /// A column that is wanted from a companion product's table.
 struct CompanionColumn {
-    /// A Day loses its time; a Yes/No column is a Number.
-    enum Kind { Number, Money, Text, Day };
+    /// A Day loses its time; a Yes/No column is a Number. A Text loses its trailing blanks, as the
+    /// products' own engine ignores them when it compares; a WholeText keeps them, for a comparison of
+    /// the whole text.
+    enum Kind { Number, Money, Text, WholeText, Day };
 
     const char* name;
     Kind kind = Number;

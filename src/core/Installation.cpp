@@ -50,7 +50,16 @@ Installation Installation::Load(const QString& folder)
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QString("Cannot read %1: %2").arg(file.fileName(), file.errorString()));
 
-    bool inGeneral = true;
+    // A setting where the program does not look for it would be ignored without a word, and a
+    // password typed under the wrong heading would leave the shipped one in force.
+    const auto refusal = [&](int line, const QString& problem) {
+        return Failure(QString("%1, line %2: %3.").arg(file.fileName()).arg(line).arg(problem));
+    };
+    QString section = "General";
+    int otherSection = 0; ///< The line of the heading above, unless that is [General].
+    const auto otherSectionRefusal = [&] {
+        return refusal(otherSection, "unknown section [" + section + "]");
+    };
     int number = 0;
     for (const QString& untrimmed :
          QString::fromUtf8(file.readAll()).remove(QChar::ByteOrderMark).split(u'\n')) {
@@ -59,16 +68,28 @@ Installation Installation::Load(const QString& folder)
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            inGeneral = Is_Same_Text(line, "[General]");
+            if (otherSection)
+                throw otherSectionRefusal();
+            section = line.mid(1, line.size() - 2).trimmed();
+            otherSection = Is_Same_Text(section, "General") ? 0 : number;
             continue;
         }
         if (!line.contains(u'=') || line.contains(QChar::ReplacementCharacter))
-            throw Failure(QString("%1, line %2: not a setting.").arg(file.fileName()).arg(number));
-        for (const auto& [key, member] : keys) {
-            if (inGeneral && Is_Same_Text(line.section(u'=', 0, 0).trimmed(), key))
-                installation.*member = Unquoted(line.section(u'=', 1).trimmed());
-        }
+            throw refusal(number, "not a setting");
+        const QString name = line.section(u'=', 0, 0).trimmed();
+        const auto key =
+            std::ranges::find_if(keys, [&](const auto& known) { return Is_Same_Text(name, known.first); });
+        if (otherSection && key != keys.end())
+            throw refusal(number,
+                          QString("%1 stands under [%2], not under [General]").arg(key->first, section));
+        if (otherSection)
+            throw otherSectionRefusal();
+        if (key == keys.end())
+            throw refusal(number, "unknown setting " + name);
+        installation.*key->second = Unquoted(line.section(u'=', 1).trimmed());
     }
+    if (otherSection)
+        throw otherSectionRefusal();
     if (installation.databasePassword.isEmpty() || installation.administratorName.isEmpty())
         throw Failure(file.fileName() + ": DatabasePassword and AdministratorName may not be empty.");
     return installation;

@@ -3,7 +3,8 @@
 #include "core/StoredText.h"
 #include "platform/values/Failure.h"
 
-std::shared_ptr<Report> Open_Report(Session& session, const ReportRequest& request)
+std::shared_ptr<Report> Open_Report(Session& session, const ReportRequest& request,
+                                    const ReportLimits& limits)
 {
     const Element root = Read_Template(
         request.templateName, [&](const QString& file) { return session.Find_Resource("Reports/" + file); });
@@ -12,7 +13,11 @@ std::shared_ptr<Report> Open_Report(Session& session, const ReportRequest& reque
         throw Failure(request.templateName + " has no table " + request.table);
     for (const auto& [name, value] : request.formulas)
         data.Set_Formula(name, value);
-    const Report::Inputs inputs{
-        request.title, session.clock.Today(), request.selection, {{"FirmDetails.Name", Decode_Text}}};
+    const Report::Inputs inputs{.title = request.title,
+                                .today = session.clock.Today(),
+                                .selection = request.selection,
+                                .decoders = {{"FirmDetails.Name", Decode_Text}},
+                                .limits = limits,
+                                .clock = &session.clock};
     return std::make_shared<Report>(request.templateName, root, data, inputs);
 }

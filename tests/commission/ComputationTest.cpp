@@ -1,4 +1,5 @@
 #include "CommissionTest.h"
+#include "commission/AdvanceImport.h"
 #include "commission/BagSale.h"
 #include "commission/BillIncentive.h"
 #include "commission/TurnOver.h"
@@ -65,6 +66,29 @@ TEST_F(ComputationTest, TurnOverTakesTheFirstSalesmanByNameAndLinesByTheirOwnDat
     EXPECT_EQ(rows[1].type, "");
     EXPECT_EQ(rows[2].sales, 40);
     EXPECT_EQ(rows[2].commission, 80);
+}
+
+TEST_F(ComputationTest, AnAdvanceIsARepaymentOnlyWhenItsWholeModeIsReceipt)
+{
+    const QString file = Make_File(
+        "accounts.mdb",
+        "CREATE TABLE CustomerDetails (Code, EmployeeCode);"
+        "INSERT INTO CustomerDetails VALUES (21, 1);"
+        "CREATE TABLE Accounts (Code, EntryDate, Amount, Mode, IsAdvance, CustomerDetailsCode);"
+        "INSERT INTO Accounts VALUES (1, '2024-06-02', 1, 'Receipt', 1, 21), (2, '2024-06-02', 2, "
+        "'rECEIPT', 1, 21), (3, '2024-06-02', 4, 'Receipt ', 1, 21), (4, '2024-06-02', 8, ' Receipt', 1, "
+        "21), (5, '2024-06-02', 16, 'Receipts', 1, 21), (6, '2024-06-02', 32, '', 1, 21), (7, "
+        "'2024-06-02', 64, NULL, 1, 21)");
+    std::vector<Currency> receipts;
+    std::vector<Currency> payments;
+    for (const ImportedAdvance& row :
+         Fill_Advance({}, Load_Working_Employees(Db(), {firm, june}),
+                      {file, file, session.installation.databasePassword}, june)) {
+        receipts.push_back(row.receipt);
+        payments.push_back(row.payment);
+    }
+    EXPECT_THAT(receipts, ElementsAre(1, 2, 0, 0, 0, 0, 0));
+    EXPECT_THAT(payments, ElementsAre(0, 0, 4, 8, 16, 32, 64));
 }
 
 TEST_F(ComputationTest, ListsOnlyTheFirmsEmployeesWhoWorkInTheMonth)

@@ -62,6 +62,20 @@ TEST_F(LookupsTest, TheInstallationFileKeepsAnyPasswordAndRefusesNonsense)
         return Installation::Load(folder.path());
     };
     EXPECT_EQ(load("[General]\r\nDatabasePassword=a,b;c=d\r\n").databasePassword, "a,b;c=d");
+    EXPECT_EQ(load("[ general ]\nclient_name = X\n# Access\nDatabasePassword=\"a b\"\n").databasePassword,
+              "a b");
     EXPECT_THROW(load("[General\nClient_Name=X"), Failure);
     EXPECT_THROW(load("DatabasePassword="), Failure);
+
+    const std::pair<QByteArray, const char*> cases[]{
+        {"[General]\nClient_Name=X\n[Other]\nDatabasePassword=mine\n",
+         "line 4: DatabasePassword stands under [Other], not under [General]."},
+        {"[General]\n; the site's\nDatabasePasword=mine\n", "line 3: unknown setting DatabasePasword."},
+        {"[General]\nClient_Name=X\n\n[Printers]\nLaser=1\n", "line 4: unknown section [Printers]."},
+        {"[Printers]\n[General]\nClient_Name=X\n", "line 1: unknown section [Printers]."},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_THAT([&] { std::ignore = load(text); },
+                    testing::ThrowsMessage<Failure>(testing::EndsWith(expected)))
+            << text.toStdString();
 }

@@ -9,6 +9,7 @@
 #include <random>
 
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class ReportTest : public ScreenTest {
 protected:
@@ -239,4 +240,51 @@ TEST_F(ReportTest, APageEndsBeforeAKeptBlockAndRepeatsHeadsOverEmptyLines)
                            {"{Employees.ID} = 0"}),
                    1),
               "Name");
+}
+
+TEST_F(ReportTest, ATemplateOnlyReadsAndNeverTheUsers)
+{
+    const QByteArray copy = folder.filePath("copy.mdb").toUtf8();
+    const std::pair<QByteArray, const char*> cases[]{
+        {"<column name='X'>(SELECT MIN(Password) FROM UserProfile)</column><text>{X}</text>",
+         "may not read UserProfile"},
+        {"<table name='UserProfile' as='U' on='1'/><text>{U.UserName}</text>", "may not read UserProfile"},
+        {"<sort>(SELECT UserName FROM userprofile)</sort>", "may not read UserProfile"},
+        {"<column name='X'>load_extension('libz')</column><text>{X}</text>", "may not use load_extension()"},
+        {"<sort>1; DELETE FROM Employees; --</sort>", "may not write"},
+        {"<sort>1; ATTACH '" + copy + "' AS copy; --</sort>", "may not attach a file"},
+        {"<lookup name='FirmDetails' as='G' where='1; PRAGMA synchronous = OFF; --'/>",
+         "may not change a setting"},
+        {"<sort>1; SELECT 2</sort>", "more than one statement"},
+    };
+    for (const auto& [layout, expected] : cases)
+        EXPECT_THAT(Refusal(Request(layout + names)), HasSubstr(expected)) << layout.toStdString();
+    EXPECT_EQ(employeeTable.Select(Db()).size(), 3U);
+    EXPECT_EQ(Db().Value<int>("PRAGMA synchronous"), 2);
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_EQ(Text(Request("<sort>E.Name DESC</sort>" + names)), "O'Neil|Chand|Bela");
+}
+
+TEST_F(ReportTest, AReportThatRunsOnIsStoppedAndTheViewerKeepsItsReport)
+{
+    Show_Report(session, Request(R"(<each page="new"><text>{E.Name}</text></each>)"));
+    frmReport& viewer = *workspace.Find<frmReport>();
+
+    clock.tick = std::chrono::minutes(1); // Each look at the clock finds a minute gone.
+    EXPECT_THAT(Refusal(Request("<column name='X' type='number'>(WITH RECURSIVE c(x) AS (SELECT 1 UNION "
+                                "ALL SELECT x + 1 FROM c) SELECT MAX(x) FROM c)</column><text>{X}</text>")),
+                HasSubstr("stopped after 30 seconds"));
+    clock.tick = {};
+    const auto opening = [&](const QByteArray& layout, const ReportLimits& limits) {
+        return [=, this] { std::ignore = Open_Report(session, Request(layout), limits); };
+    };
+    EXPECT_THAT(opening(names, {.rows = 2}), ThrowsMessage<Failure>(HasSubstr("more than 2 rows")));
+    EXPECT_THAT(opening(R"(<each page="new"><text>{E.Name}</text></each>)", {.pages = 2}),
+                ThrowsMessage<Failure>(HasSubstr("more than 2 pages")));
+    EXPECT_EQ(Open_Report(session, Request(names), {.rows = 3, .pages = 1})->Page_Count(), 1);
+
+    Click(viewer, "cmdLast");
+    EXPECT_EQ(viewer.Shown_Report().Texts(2), QStringList{"Chand"});
+    Db().Execute("UPDATE Employees SET Name = 'Devi' WHERE ID = 2"); // The connection writes again.
+    EXPECT_EQ(Text(Request(names)), "O'Neil|Devi|Chand");
 }

@@ -4,14 +4,18 @@
 #include "platform/ui/Prompts.h"
 #include "platform/values/Clock.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <utility>
 
 class FakeClock : public Clock {
 public:
-    [[nodiscard]] QDateTime Now() const override { return now; }
+    /// The time, which then moves on by `tick`.
+    [[nodiscard]] QDateTime Now() const override { return std::exchange(now, now.addMSecs(tick.count())); }
 
-    QDateTime now{QDate(2024, 7, 15), QTime(9, 30)};
+    mutable QDateTime now{QDate(2024, 7, 15), QTime(9, 30)};
+    std::chrono::milliseconds tick{0};
 };
 
 class FakeLauncher : public Launcher {

@@ -7,8 +7,10 @@ namespace {
 
 class Paginator : public Flow {
 public:
-    Paginator(const ReportBlocks& blocks, const ReportValues& values, const QRectF& area)
-        : blocks(blocks),
+    Paginator(const ReportBlocks& blocks, const ReportValues& values, const QRectF& area,
+              const ReportWatch& watch)
+        : watch(watch),
+          blocks(blocks),
           layout(values),
           area(area),
           span{static_cast<float>(area.left()), static_cast<float>(area.width())},
@@ -74,6 +76,7 @@ private:
 
     void Open_Page()
     {
+        watch.Check_Pages(static_cast<int>(pages.size()) + 1);
         scope.page = scope.pages = static_cast<int>(pages.size()) + 1;
         pages.push_back({scope, repeated});
         room = static_cast<float>(area.height()) - layout.Draw(blocks.header, span, scope).height -
@@ -83,6 +86,7 @@ private:
         isOpen = isFresh = true;
     }
 
+    const ReportWatch& watch;
     const ReportBlocks& blocks;
     BlockLayout layout;
     QRectF area;
@@ -97,7 +101,8 @@ private:
 
 } // namespace
 
-std::vector<Drawing> Paginate(const ReportBlocks& blocks, const ReportValues& values, const QRectF& area)
+std::vector<Drawing> Paginate(const ReportBlocks& blocks, const ReportValues& values, const QRectF& area,
+                              const ReportWatch& watch)
 {
-    return Paginator(blocks, values, area).Run();
+    return Paginator(blocks, values, area, watch).Run();
 }

@@ -29,11 +29,13 @@ QSizeF Size_In_Units(const QPageLayout& layout)
 Report::Report(QString name, const Element& root, ReportData& data, const Inputs& inputs)
     : name(std::move(name)), title(inputs.title), pageLayout(Page_Layout_Of(root))
 {
+    static const Clock computer;
+    const ReportWatch watch(inputs.clock ? *inputs.clock : computer, inputs.limits);
     const ReportBlocks blocks = Compile_Blocks(root, data, typefaces);
-    data.Read(inputs.selection, inputs.decoders);
+    data.Read(inputs.selection, inputs.decoders, watch);
     const double margin = std::min(root.Number("margin", 12), 50.0) * unitsPerMillimetre;
     const QRectF area = QRectF({}, Size_In_Units(pageLayout)).adjusted(margin, margin, -margin, -margin);
-    pages = Paginate(blocks, {data, inputs.title, inputs.today}, area);
+    pages = Paginate(blocks, {data, inputs.title, inputs.today}, area, watch);
 }
 
 void Report::Paint(QPainter& painter, int page, const QRectF& target) const

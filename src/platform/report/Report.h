@@ -2,6 +2,7 @@
 
 #include "platform/report/BlockCompiler.h"
 #include "platform/report/Drawing.h"
+#include "platform/report/ReportLimits.h"
 
 #include <QPageLayout>
 
@@ -15,6 +16,8 @@ public:
         QDate today;
         Selection selection;
         ReportData::Decoders decoders;
+        ReportLimits limits;
+        const Clock* clock = nullptr; ///< The computer's when none is given.
     };
 
     /// Reads the rows and lays them out. `data` is the template's, with its formulas set.

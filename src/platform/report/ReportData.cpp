@@ -1,5 +1,6 @@
 #include "platform/report/ReportData.h"
 
+#include "platform/sql/ReadOnlyScope.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Text.h"
 
@@ -155,7 +156,7 @@ int ReportData::Want(const QString& name, const Element& by)
     return number;
 }
 
-void ReportData::Check_Fragments() const
+void ReportData::Check_Fragments(const PlainWords& plainly) const
 {
     QStringList tables;
     for (const Source& source : sources) {
@@ -167,36 +168,43 @@ void ReportData::Check_Fragments() const
             std::ignore = db.Prepare("SELECT 0 FROM " + tables.join(", ") + u' ' +
                                      With_Columns_Spelled_Out(fragment.clause));
         } catch (const Failure& failure) {
-            throw Failure(fragment.place + ": " + failure.description, failure.number);
+            throw Failure(fragment.place + ": " + plainly(failure), failure.number);
         }
     }
 }
 
-void ReportData::Read(const Selection& selection, const Decoders& decoders)
+void ReportData::Read(const Selection& selection, const Decoders& decoders, const ReportWatch& watch)
 {
     const ParsedSelection parsed =
         Parse_Selection(selection, [this](const QString& name) { return Resolve_Selected(name); });
     QStringList tables;
     QString order = With_Columns_Spelled_Out(sorting.join(", "));
-    Check_Fragments();
+    // Anyone can edit a template, and its SQL runs on the working file's one connection.
+    const ReadOnlyScope scope(db, {"UserProfile"}, [&] { return watch.Is_Overdue(); });
+    const auto plainly = [&](const Failure& failure) {
+        if (scope.Was_Stopped())
+            return watch.Overdue().description;
+        return scope.Refused().isEmpty() ? failure.description : "a report may not " + scope.Refused() + '.';
+    };
+    Check_Fragments(plainly);
     try {
         for (const Source& source : sources) {
             if (source.isLookup) {
-                Fetch(&source, source.clause + " LIMIT 1", parsed, decoders);
+                Fetch(&source, source.clause + " LIMIT 1", parsed, decoders, watch);
                 continue;
             }
             tables << source.clause;
             order += (order.isEmpty() ? "" : ", ") + Quote_Name(source.alias) + ".rowid";
         }
         rowCount = Fetch(nullptr, tables.join(u' ') + " WHERE " + parsed.condition + " ORDER BY " + order,
-                         parsed, decoders);
+                         parsed, decoders, watch);
     } catch (const Failure& failure) {
-        throw Failure(templateName + ": " + failure.description, failure.number);
+        throw Failure(templateName + ": " + plainly(failure), failure.number);
     }
 }
 
 int ReportData::Fetch(const Source* lookup, const QString& clauses, const ParsedSelection& selection,
-                      const Decoders& decoders)
+                      const Decoders& decoders, const ReportWatch& watch)
 {
     std::vector<Wanted*> columns;
     QString sql = "SELECT 0";
@@ -224,8 +232,8 @@ int ReportData::Fetch(const Source* lookup, const QString& clauses, const Parsed
     }
 
     int count = 0;
-    // The text begins with SELECT and only its first statement is run, so it cannot write.
     for (Statement rows = db.Query(sql, values); rows.Step(); ++count) {
+        watch.Check_Rows(count + 1);
         for (std::size_t i = 0; i < columns.size(); ++i)
             columns[i]->values.push_back(rows.Get_Field_Value<SqlValue>(static_cast<int>(i) + 1));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/ReportLimits.h"
 #include "platform/report/SelectionParser.h"
 #include "platform/report/Template.h"
 #include "platform/sql/Database.h"
@@ -26,7 +27,8 @@ public:
     [[nodiscard]] int Want(const QString& name, const Element& by);
     [[nodiscard]] DataColumn::Type Type_Of(int column) const { return wanted[column].column.type; }
 
-    void Read(const Selection& selection, const Decoders& decoders);
+    /// Throws when the template's SQL would do more than read, or reads the users.
+    void Read(const Selection& selection, const Decoders& decoders, const ReportWatch& watch);
 
     [[nodiscard]] int Row_Count() const { return rowCount; }
     /// NULL beyond the last row, except for a lookup's column.
@@ -56,11 +58,12 @@ private:
     void Add_Column(const Element& element);
     void Add_Sorting(const Element& element);
     [[nodiscard]] QString With_Columns_Spelled_Out(QString sql) const;
-    void Check_Fragments() const;
+    using PlainWords = std::function<QString(const Failure&)>;
+    void Check_Fragments(const PlainWords& plainly) const;
     [[nodiscard]] std::optional<DataColumn> Find_Column(const Source& source, const QString& name) const;
     [[nodiscard]] DataColumn Resolve_Selected(const QString& name) const;
     int Fetch(const Source* lookup, const QString& clauses, const ParsedSelection& selection,
-              const Decoders& decoders);
+              const Decoders& decoders, const ReportWatch& watch);
 
     Database& db;
     QString templateName;

@@ -68,6 +68,8 @@ public:
     [[nodiscard]] bool Is_In_Transaction() const;
 
 private:
+    friend class ReadOnlyScope;
+
     Database(const QString& path, int flags);
     void Apply_Key(const QString& password);
 

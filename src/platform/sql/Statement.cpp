@@ -31,8 +31,24 @@ struct Binder {
 
 Statement::Statement(sqlite3* connection, const QString& sql) : connection(connection), sql(sql)
 {
-    if (sqlite3_prepare_v2(connection, sql.toUtf8().constData(), -1, &handle, nullptr) != SQLITE_OK)
+    const QByteArray utf8 = sql.toUtf8();
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(connection, utf8.constData(), static_cast<int>(utf8.size()), &handle, &rest) !=
+        SQLITE_OK)
         Fail();
+    // The engine would skip what follows the first statement without a word.
+    if (QByteArrayView(rest).trimmed().isEmpty())
+        return;
+    sqlite3_stmt* next = nullptr;
+    const int result = sqlite3_prepare_v2(connection, rest, -1, &next, nullptr);
+    sqlite3_finalize(next);
+    if (result == SQLITE_OK && !next)
+        return;
+    const Failure failure = result != SQLITE_OK
+                                ? Failure(QString::fromUtf8(sqlite3_errmsg(connection)), result, sql)
+                                : Failure("the text holds more than one statement", SQLITE_MISUSE, sql);
+    sqlite3_finalize(std::exchange(handle, nullptr));
+    throw failure;
 }
 
 Statement::Statement(Statement&& other) noexcept

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/values/Clock.h"
+#include "platform/values/Failure.h"
+
+/// How far one report may go. A template is a text that anyone can edit: one that would run or grow
+/// without end is stopped with a message, and the program goes on. The largest real report, a yearly
+/// Form 3A of 5,000 employees, lays some 55,000 rows out on 5,000 pages in about a second.
+struct ReportLimits {
+    int seconds = 30;
+    int rows = 1'000'000;
+    int pages = 50'000;
+};
+
+/// Holds one report to its limits. Its time counts from when the watch is made.
+class ReportWatch {
+public:
+    ReportWatch(const Clock& clock, const ReportLimits& limits);
+
+    [[nodiscard]] bool Is_Overdue() const;
+    /// What is said of a report that took too long.
+    [[nodiscard]] Failure Overdue() const;
+
+    /// Each throws when the report has gone too far.
+    void Check_Rows(int count) const;
+    /// Also checks the time, as laying out a page takes some.
+    void Check_Pages(int count) const;
+
+private:
+    const Clock& clock;
+    ReportLimits limits;
+    QDateTime start;
+};
