@@ -111,7 +111,7 @@ Currency Earnings(const WageRow& row)
 void Take_Deductions(WageRow& row, const WageMonth& month, Currency advance)
 {
     Available available(Earnings(row));
-    const Currency profTax = month.Get_ProfTax(row.GrossSalary + Variable_Earnings(row));
+    const Currency profTax = month.Get_ProfTax(Get_ProfTax_Salary(row));
     row.ProfessionalTax = row.IsProfessionalTaxApplied ? Round_Half_Away(available.Take(profTax), 2) : 0;
     row.Advance = available.Take(Round_Half_Away(advance));
     row.IncomeTax = available.Take_If_Positive(row.IncomeTax);
@@ -144,6 +144,11 @@ void Calculate_Wages(RegisterRow& row, const WageMonth& month, const MonthDues& 
     Take_Deductions(row, month, dues.advance);
     Calculate_Earnings_Deductions(row);
     row.NetPay = Round_Half_Away(*row.Total_Earnings - *row.Total_Deductions);
+}
+
+Currency Get_ProfTax_Salary(const WageRow& row)
+{
+    return row.GrossSalary + Variable_Earnings(row);
 }
 
 void Calculate_Earnings_Deductions(RegisterRow& row)
