@@ -81,7 +81,7 @@ ReportRequest Prepare_Form6_1(Database&, const ReportChoice& choice, const Clien
             .table = "MonthlyRecord",
             .title = "Form-6A",
             .formulas = {{"PeriodFrom", Format_Date(choice.period.from)},
-                         {"PeriodTo", Format_Date(choice.period.to, u"dd/MMM/yyyy")},
+                         {"PeriodTo", Format_Date(choice.period.Last_Day())},
                          {"ReportDate", choice.reportDate},
                          {"FirmName", choice.firmName}},
             .selection = choice.Select_Months("MonthlyRecord"),

@@ -164,3 +164,12 @@ TEST_F(PrintedReturnsTest, TheInsuranceReturnsChargeTheirContributionsOnTheWages
         EXPECT_GT(checked, 3);
     }
 }
+
+TEST_F(PrintedReturnsTest, TheReturnsNameTheirWholePeriodInTheirHeadings)
+{
+    // The headings stand at the top of the first page.
+    const QString sheet1 = Printed(Prepare_Form6_1(Db(), Months(6), Client(""))).mid(0, 8).join(u' ');
+    EXPECT_THAT(sheet1.toStdString(), testing::HasSubstr("period from 01/04/2024 to 30/09/2024"));
+    const QString card = Printed(Prepare_Form3A_2(Db(), Months(12))).mid(0, 8).join(u' ');
+    EXPECT_THAT(card.toStdString(), testing::HasSubstr("period from April - 2024 to March - 2025"));
+}
