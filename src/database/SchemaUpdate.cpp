@@ -87,6 +87,13 @@ std::vector<Step> Steps()
         {turnOverCommissionTable},
         {wagesRegisterTable, "TurnOver_Commission"},
         {ledgerWorkTable, "TurnOver_Commission"},
+        {halfYearlyWorkTable, "TotalESIWages"},
+        {form7WorkTable, "EW1"},
+        {form7WorkTable, "EW2"},
+        {form7WorkTable, "EW3"},
+        {form7WorkTable, "EW4"},
+        {form7WorkTable, "EW5"},
+        {form7WorkTable, "EW6"},
     };
 }
 

@@ -8,7 +8,10 @@ std::shared_ptr<Report> Open_Report(Session& session, const ReportRequest& reque
 {
     const Element root = Read_Template(
         request.templateName, [&](const QString& file) { return session.Find_Resource("Reports/" + file); });
-    ReportData data(session.Working_Database(), root);
+    Database& db = session.Working_Database();
+    for (const SqlFunction& function : request.functions)
+        db.Define(function);
+    ReportData data(db, root);
     if (data.Get_Report_Table_Index(request.table) == 0)
         throw Failure(request.templateName + " has no table " + request.table);
     for (const auto& [name, value] : request.formulas)

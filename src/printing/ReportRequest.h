@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/ReportValue.h"
+#include "platform/sql/Database.h"
 
 /// All that a report procedure hands over.
 struct ReportRequest {
@@ -9,4 +10,5 @@ struct ReportRequest {
     QString title;
     std::vector<std::pair<QString, ReportValue>> formulas; ///< The template must declare each.
     Selection selection;
+    std::vector<SqlFunction> functions; ///< Of the program's rules, that the template's SQL calls.
 };

@@ -60,7 +60,7 @@ void Calculate_ESI(WageRow& row, const WageMonth& month)
             row.OESI = Round_Up_Rupee(rates.OwnerESI * row.ESI.To_Double() / rates.WorkerESI);
         return;
     }
-    const Currency wage = month.client.Pays_ESI_On_Gross_Salary() ? row.GrossSalary : row.NetSalary + row.HRA;
+    const Currency wage = Get_ESI_Wages(row, month.client);
     row.ESI = Round_Up_Rupee(Percent(wage, rates.WorkerESI));
     row.OESI = Round_Up_Rupee(Percent(wage, rates.OwnerESI));
 }
@@ -111,7 +111,7 @@ Currency Earnings(const WageRow& row)
 void Take_Deductions(WageRow& row, const WageMonth& month, Currency advance)
 {
     Available available(Earnings(row));
-    const Currency profTax = month.Get_ProfTax(row.GrossSalary + Variable_Earnings(row));
+    const Currency profTax = month.Get_ProfTax(Get_ProfTax_Salary(row));
     row.ProfessionalTax = row.IsProfessionalTaxApplied ? Round_Half_Away(available.Take(profTax), 2) : 0;
     row.Advance = available.Take(Round_Half_Away(advance));
     row.IncomeTax = available.Take_If_Positive(row.IncomeTax);
@@ -144,6 +144,18 @@ void Calculate_Wages(RegisterRow& row, const WageMonth& month, const MonthDues& 
     Take_Deductions(row, month, dues.advance);
     Calculate_Earnings_Deductions(row);
     row.NetPay = Round_Half_Away(row.Total_Earnings - row.Total_Deductions);
+}
+
+Currency Get_ESI_Wages(const WageRow& row, const Client& client)
+{
+    if (!row.InsuranceApplicable)
+        return 0;
+    return client.Pays_ESI_On_Gross_Salary() ? row.GrossSalary : row.NetSalary + row.HRA;
+}
+
+Currency Get_ProfTax_Salary(const WageRow& row)
+{
+    return row.GrossSalary + Variable_Earnings(row);
 }
 
 void Calculate_Earnings_Deductions(RegisterRow& row)

@@ -18,6 +18,14 @@ struct MonthDues {
 /// what was: 0 where the earnings did not cover it.
 void Calculate_Wages(RegisterRow& row, const WageMonth& month, const MonthDues& dues);
 
+/// What the row's ESI is charged on, also where the employee pays a fixed amount; nothing for one who is no
+/// member. The returns print it as the wages.
+[[nodiscard]] Currency Get_ESI_Wages(const WageRow& row, const Client& client);
+
+/// The salary that decides the professional tax: the master's gross salary, which stands for HRA and the
+/// fixed allowances unprorated, and the earnings that vary with the month.
+[[nodiscard]] Currency Get_ProfTax_Salary(const WageRow& row);
+
 /// Renews the two totals from the row's figures.
 void Calculate_Earnings_Deductions(RegisterRow& row);
 

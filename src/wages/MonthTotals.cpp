@@ -1,6 +1,7 @@
 #include "wages/MonthTotals.h"
 
 #include "platform/values/Rounding.h"
+#include "wages/Calculation.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ MonthlyProfTax Calculate_ProfTax_Summary(Rows rows, const WageMonth& month)
     for (std::size_t band = 0; band < summary.bands.size(); ++band)
         summary.bands[band].ProfTax_Rate = month.profTax[band];
     for (const WageRow& row : rows) {
-        const auto band = Find_ProfTax_Band(row.NetSalary);
+        const auto band = Find_ProfTax_Band(Get_ProfTax_Salary(row));
         if (!row.IsProfessionalTaxApplied || !band)
             continue;
         ++summary.bands[*band].ProfTax_No;

@@ -59,6 +59,24 @@ TEST(Transaction, RollsBackUnlessCommittedAndNests)
     EXPECT_THAT(db.Values<QString>("SELECT Name FROM Items"), testing::ElementsAre("kept"));
 }
 
+TEST(Database, CallsADefinedFunctionAndReportsItsFailure)
+{
+    Database db = Database::In_Memory();
+    const auto define = [&](int factor) {
+        db.Define({"Times", 1, [factor](const SqlValues& values) -> SqlValue {
+                       if (const auto* number = std::get_if<std::int64_t>(&values.at(0).stored))
+                           return *number * factor;
+                       throw Failure("not a whole number");
+                   }});
+    };
+    define(2);
+    EXPECT_EQ(db.Value<int>("SELECT Times(?)", {21}), 42);
+    define(3); // Replaces the first.
+    EXPECT_EQ(db.Value<int>("SELECT Times(?)", {21}), 63);
+    EXPECT_THAT([&] { std::ignore = db.Value<int>("SELECT Times('x')"); },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr("not a whole number")));
+}
+
 TEST(Database, IsEncryptedPrivateAndNeverCreatedByOpening)
 {
     const QTemporaryDir folder;

@@ -98,6 +98,9 @@ TEST_F(ReportTest, LongListsRepeatTheirHeadsAndLoseNothing)
     for (int page = 0; page < report->Page_Count(); ++page) {
         EXPECT_EQ(report->Texts(page).mid(0, 2),
                   (QStringList{QString("%1/%2").arg(page + 1).arg(report->Page_Count()), "Name"}));
+        if (page > 0) { // Within the last group, which is headed again.
+            EXPECT_EQ(report->Texts(page).at(3), "Works");
+        }
         all += report->Texts(page);
     }
     EXPECT_EQ(all.count("1.00"), 150);
@@ -287,4 +290,16 @@ TEST_F(ReportTest, AReportThatRunsOnIsStoppedAndTheViewerKeepsItsReport)
     EXPECT_EQ(viewer.Shown_Report().Texts(2), QStringList{"Chand"});
     Db().Execute("UPDATE Employees SET Name = 'Devi' WHERE ID = 2"); // The connection writes again.
     EXPECT_EQ(Text(Request(names)), "O'Neil|Devi|Chand");
+}
+
+TEST_F(ReportTest, WhatFollowsAListTakesItsLastLineAndTotalsAlongToANewPage)
+{
+    const QByteArray list = R"(<space height="200"/><list total="All"><col head="Name">{E.Name}</col>
+        <col head="Pay" sum="yes">{W.NetPay}</col></list><space/>)";
+    const auto report = Open_Report(session, Request(list + R"(<box height="30"><text>signed</text></box>)"));
+    EXPECT_EQ(report->Page_Count(), 1);
+    const auto tall = Open_Report(session, Request(list + R"(<box height="60"><text>signed</text></box>)"));
+    ASSERT_EQ(tall->Page_Count(), 2);
+    EXPECT_EQ(tall->Texts(0), (QStringList{"Name", "Pay", "O'Neil", "100.25", "Bela", "20.00"}));
+    EXPECT_EQ(tall->Texts(1), (QStringList{"Name", "Pay", "Chand", "3.00", "All", "123.25", "signed"}));
 }

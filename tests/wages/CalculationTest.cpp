@@ -147,10 +147,34 @@ TEST_F(CalculationTest, TotalsFollowTheMemberships)
     EXPECT_THAT(
         (std::array{m.TotalAccNo1Total, m.TotalAccNo2, m.TotalAccNo21, m.TotalAccNo22, m.TotalAccNos}),
         ElementsAre(785, 1100, 500, 10, 2811));
+}
+
+TEST_F(CalculationTest, TheTaxSummaryBandsEachRowByTheSalaryThatDecidedItsTax)
+{
+    const auto liable = [](int basicPay, int grossSalary) {
+        return Employee{.BasicPay = basicPay,
+                        .GrossSalary = grossSalary,
+                        .HRA_Percentage = 10,
+                        .IsProfessionalTaxApplicable = true};
+    };
+    std::vector<RegisterRow> rows{Row_Of(liable(12'320, 15'000)), Row_Of(liable(9000, 12'000)),
+                                  Row_Of(liable(2500, 3200)), Row_Of(liable(12'000, 15'000), 30)};
+    dues.billCommission = 600; // Lifts a gross salary of 4500 into the band from 5000.
+    rows.push_back(Row_Of(liable(4000, 4500)));
+    rows.push_back(Row_Of({.BasicPay = 12'000, .GrossSalary = 15'000}));
 
     const MonthlyProfTax tax = Calculate_ProfTax_Summary(rows, month);
-    EXPECT_EQ(tax.ProfTax_No_Total, 2);
-    EXPECT_EQ(tax.ProfTax_Amount_Total, 350);
-    EXPECT_EQ(tax.bands[1].ProfTax_Rate, 60);
-    EXPECT_EQ(tax.bands[1].ProfTax_Amount, 100);
+    std::array<int, profTaxFloors.size()> counts{};
+    std::array<Currency, profTaxFloors.size()> amounts, rates;
+    for (std::size_t band = 0; band < profTaxFloors.size(); ++band) {
+        counts[band] = tax.bands[band].ProfTax_No;
+        amounts[band] = tax.bands[band].ProfTax_Amount;
+        rates[band] = tax.bands[band].ProfTax_Rate;
+    }
+    EXPECT_THAT(rates, ElementsAre(30, 60, 100, 200, 250));
+    // The last band holds one who had too little pay for his tax: he counts, with nothing.
+    EXPECT_THAT(counts, ElementsAre(1, 1, 0, 1, 2));
+    EXPECT_THAT(amounts, ElementsAre(30, 60, 0, 200, 250));
+    EXPECT_EQ(tax.ProfTax_No_Total, 5);
+    EXPECT_EQ(tax.ProfTax_Amount_Total, 540);
 }

@@ -23,7 +23,7 @@ void Print_Monthly_Reports(const Gallery& gallery)
              Request_SalaryDetails(db, choice),
              Request_SalarySlip(db, choice),
              Request_PFRemittance(choice),
-             Request_ESIStatement(choice),
+             Request_ESIStatement(choice, session.Current_Client()),
              Request_LICStatement(choice),
              Request_EmployersContribution(choice),
              Request_Challan(choice),

@@ -25,8 +25,9 @@ void Print_Periodic_Reports(const Gallery& gallery)
     for (const auto prepare : {Prepare_Year_Letter, Prepare_Year_Form12A, Prepare_Form3A_1, Prepare_Form3A_2,
                                Prepare_Form6A_1, Prepare_Form6A_2, Prepare_Form_U})
         gallery.Print(prepare(db, months(12)));
-    for (const auto prepare : {Prepare_HalfYear_Letter, Prepare_Form6_1, Prepare_Form6_2, Prepare_Form7})
-        gallery.Print(prepare(db, months(6)));
+    gallery.Print(Prepare_HalfYear_Letter(db, months(6)));
+    for (const auto prepare : {Prepare_Form6_1, Prepare_Form6_2, Prepare_Form7})
+        gallery.Print(prepare(db, months(6), session.Current_Client()));
     gallery.Print(Prepare_Quarterly_TDS(db, months(3), session.glOpeningYear));
 
     const int employeeID = Get_Name_Or_Value<int>(db, "MIN(ID)", "Employees", "FirmID = ?", {firmID});

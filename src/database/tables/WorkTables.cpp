@@ -5,6 +5,7 @@ namespace {
 const Fields<Form7Month> form7MonthFields{
     Field{"Month", &Form7Month::Month}, Field{"DW", &Form7Month::DW},   Field{"WD", &Form7Month::WD},
     Field{"NS", &Form7Month::NS},       Field{"ESI", &Form7Month::ESI}, Field{"OESI", &Form7Month::OESI},
+    Field{"EW", &Form7Month::EW},
 };
 
 } // namespace
@@ -94,6 +95,7 @@ const Table<HalfYearlyWorkRow> halfYearlyWorkTable{
     Field{"TotalNetSalary", &HalfYearlyWorkRow::TotalNetSalary},
     Field{"TotalWESI", &HalfYearlyWorkRow::TotalWESI},
     Field{"TotalOESI", &HalfYearlyWorkRow::TotalOESI},
+    Field{"TotalESIWages", &HalfYearlyWorkRow::TotalESIWages},
     Index{"EmployeeID"},
 };
 

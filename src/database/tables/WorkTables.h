@@ -87,6 +87,7 @@ struct HalfYearlyWorkRow {
     std::optional<Currency> TotalNetSalary;
     std::optional<Currency> TotalWESI;
     std::optional<Currency> TotalOESI;
+    std::optional<Currency> TotalESIWages; ///< What the ESI was charged on, which the return prints as wages.
 };
 extern const Table<HalfYearlyWorkRow> halfYearlyWorkTable;
 
@@ -98,6 +99,7 @@ struct Form7Month {
     std::optional<Currency> NS;
     std::optional<Currency> ESI;
     std::optional<Currency> OESI;
+    std::optional<Currency> EW; ///< What the ESI was charged on, which the register prints as wages.
 };
 
 struct Form7WorkRow {

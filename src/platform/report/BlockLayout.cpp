@@ -234,35 +234,60 @@ void BlockLayout::Pour_List(const Block& list, Span span, const Scope& scope, Fl
 {
     const ListLayout lines(*this, list, span, scope);
     const Drawing heads = lines.Heads(scope);
-    // Heads and headings wait for the line that follows them, so that none ends a page.
+    const bool isGrouped = !list.group.empty();
+    std::vector<std::pair<Scope, std::vector<Scope>>> groups;
+    std::size_t lineCount = 0;
+    for (const Scope& group : isGrouped ? Runs(list.group, scope) : std::vector{scope}) {
+        groups.emplace_back(group, Runs(list.by, group));
+        lineCount += groups.back().second.size();
+    }
+    lineCount = std::max<std::size_t>(lineCount, std::max(list.count, 0));
+
+    // Heads and headings wait for the line that follows them, so that none ends a page, and a group's last
+    // line waits for its subtotal. The list's last line waits for the totals, and both go with what follows
+    // the list, so that a closing block never stands alone.
     Drawing waiting = heads;
+    std::size_t number = 0;
     bool hasBegun = false;
-    const auto put = [&](Drawing&& line) {
+    const auto put = [&](Drawing&& line, bool waitsForNext) {
         waiting.Append(std::move(line));
+        if (waitsForNext || number == lineCount)
+            return false;
         flow.Put(std::exchange(waiting, {}));
         if (!std::exchange(hasBegun, true))
             flow.Repeat(heads);
+        return true;
     };
 
-    int number = 0;
-    const bool isGrouped = !list.group.empty();
-    for (const Scope& group : isGrouped ? Runs(list.group, scope) : std::vector{scope}) {
-        if (isGrouped)
-            waiting.Append(Draw(list.children[Block::GroupHeading], span, group));
-        for (Scope line : Runs(list.by, group)) {
-            line.number = ++number;
+    for (const auto& [group, groupLines] : groups) {
+        // A group that runs onto another page is headed there too.
+        Drawing groupHeads = heads;
+        if (isGrouped) {
+            Drawing heading = Draw(list.children[Block::GroupHeading], span, group);
+            groupHeads.Append(Drawing(heading));
+            waiting.Append(std::move(heading));
+        }
+        for (std::size_t i = 0; i < groupLines.size(); ++i) {
+            Scope line = groupLines[i];
+            line.number = static_cast<int>(++number);
             Drawing drawing = lines.Line(Block::Cells, line);
             if (const Block& under = list.children[Block::Under];
                 !under.text.Text(values, line).trimmed().isEmpty())
                 drawing.Append(Draw(under, span, line));
-            put(std::move(drawing));
+            const bool isPut = put(std::move(drawing), isGrouped && i + 1 == groupLines.size());
+            if (isPut && isGrouped && i == 0)
+                flow.Repeat(groupHeads);
         }
-        if (isGrouped)
-            put(lines.Totals(Block::Subtotals, group));
+        if (isGrouped && put(lines.Totals(Block::Subtotals, group), false))
+            flow.Repeat(heads);
     }
-    for (; number < list.count; ++number)
-        put(lines.Line(Block::Blanks, scope));
-    put(list.text.Is_Empty() ? Drawing() : lines.Totals(Block::Totals, scope));
+    while (number < lineCount) {
+        ++number;
+        put(lines.Line(Block::Blanks, scope), false);
+    }
+    if (!list.text.Is_Empty())
+        waiting.Append(lines.Totals(Block::Totals, scope));
+    flow.Put_With_Next(std::move(waiting));
     flow.Repeat({});
 }
 

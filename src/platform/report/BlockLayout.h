@@ -10,6 +10,8 @@ public:
 
     /// The drawing is not split if it can be helped.
     virtual void Put(Drawing&& drawing) { stacked.Append(std::move(drawing)); }
+    /// The same for a drawing that is to share a page with the next one where the two fit on a page.
+    virtual void Put_With_Next(Drawing&& drawing) { Put(std::move(drawing)); }
     /// What follows belongs to `scope`, and starts a page.
     virtual void Break_Page(const Scope& /*scope*/) {}
     /// Column heads to open each further page with; an empty drawing ends that.

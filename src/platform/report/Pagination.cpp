@@ -23,6 +23,7 @@ public:
         const Scope whole = scope;
         for (const Block& block : blocks.body.children)
             layout.Pour(block, span, whole, *this);
+        Place_Held();
         if (pages.empty())
             Open_Page();
 
@@ -44,7 +45,63 @@ public:
 
     void Put(Drawing&& drawing) override
     {
-        const bool isBlank = drawing.texts.empty() && drawing.lines.empty() && drawing.pictures.empty();
+        if (!held) {
+            Place(std::move(drawing));
+        } else if (Is_Blank(drawing)) {
+            held->Append(std::move(drawing));
+        } else {
+            // Both go on the next page when they fit there together and not here.
+            const float both = held->height + drawing.height;
+            if (isOpen && !isFresh && both > Room_Left() && both <= room - heldRepeat.height) {
+                std::swap(repeated, heldRepeat);
+                Open_Page();
+                std::swap(repeated, heldRepeat);
+            }
+            Place_Held();
+            Place(std::move(drawing));
+        }
+    }
+
+    void Put_With_Next(Drawing&& drawing) override
+    {
+        Place_Held();
+        held = std::move(drawing);
+        heldRepeat = repeated;
+    }
+
+    void Break_Page(const Scope& next) override
+    {
+        Place_Held();
+        isOpen = false;
+        scope = next;
+    }
+
+    void Repeat(const Drawing& heads) override { repeated = heads; }
+
+private:
+    struct Page {
+        Scope scope;
+        Drawing body;
+    };
+
+    [[nodiscard]] static bool Is_Blank(const Drawing& drawing)
+    {
+        return drawing.texts.empty() && drawing.lines.empty() && drawing.pictures.empty();
+    }
+
+    /// What waits for the next drawing, with the heads that were repeated when it came.
+    void Place_Held()
+    {
+        if (!held)
+            return;
+        std::swap(repeated, heldRepeat);
+        Place(*std::exchange(held, std::nullopt));
+        std::swap(repeated, heldRepeat);
+    }
+
+    void Place(Drawing&& drawing)
+    {
+        const bool isBlank = Is_Blank(drawing);
         const bool fits = isOpen && drawing.height <= Room_Left();
         if (isBlank && !fits && (isOpen || drawing.height == 0))
             return; // Empty room is not worth a page.
@@ -57,20 +114,6 @@ public:
         pages.back().body.Append(std::move(drawing));
         isFresh = false;
     }
-
-    void Break_Page(const Scope& next) override
-    {
-        isOpen = false;
-        scope = next;
-    }
-
-    void Repeat(const Drawing& heads) override { repeated = heads; }
-
-private:
-    struct Page {
-        Scope scope;
-        Drawing body;
-    };
 
     [[nodiscard]] float Room_Left() const { return room - pages.back().body.height; }
 
@@ -94,6 +137,8 @@ private:
     Scope scope;
     std::vector<Page> pages;
     Drawing repeated;
+    std::optional<Drawing> held;
+    Drawing heldRepeat;
     float room = 0;
     bool isOpen = false;
     bool isFresh = false;

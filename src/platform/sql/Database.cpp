@@ -17,6 +17,57 @@ Failure Cannot_Open(const QString& path, const QString& reason, int number)
     return Failure(QString("Cannot open %1: %2").arg(path, reason), number);
 }
 
+SqlValue Value_Of(sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return static_cast<std::int64_t>(sqlite3_value_int64(value));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(value);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                 sqlite3_value_bytes(value));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
+    default:
+        return {};
+    }
+}
+
+struct ResultSetter {
+    sqlite3_context* context;
+
+    void operator()(std::monostate) const { sqlite3_result_null(context); }
+    void operator()(std::int64_t value) const { sqlite3_result_int64(context, value); }
+    void operator()(double value) const { sqlite3_result_double(context, value); }
+    void operator()(const QString& text) const
+    {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_result_text64(context, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    void operator()(const QByteArray& blob) const
+    {
+        sqlite3_result_blob64(context, blob.constData(), blob.size(), SQLITE_TRANSIENT);
+    }
+};
+
+using FunctionBody = std::function<SqlValue(const SqlValues&)>;
+
+// No exception may pass through the engine: a failure becomes the statement's error.
+void Call_Function(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    try {
+        SqlValues arguments;
+        arguments.reserve(count);
+        for (int i = 0; i < count; ++i)
+            arguments.push_back(Value_Of(values[i]));
+        const auto& body = *static_cast<const FunctionBody*>(sqlite3_user_data(context));
+        std::visit(ResultSetter{context}, body(arguments).stored);
+    } catch (const std::exception& failure) {
+        sqlite3_result_error(context, failure.what(), -1);
+    }
+}
+
 } // namespace
 
 Database::Database(const QString& path, int flags) : connection(nullptr, sqlite3_close_v2), path(path)
@@ -88,6 +139,19 @@ int Database::Execute(const QString& sql, const SqlValues& values)
 {
     Query(sql, values).Run();
     return sqlite3_changes(connection.get());
+}
+
+void Database::Define(const SqlFunction& function)
+{
+    auto* body = new FunctionBody(function.body);
+    const int result =
+        sqlite3_create_function_v2(connection.get(), function.name.toUtf8().constData(), function.arity,
+                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC, body, Call_Function, nullptr, nullptr,
+                                   [](void* body) { delete static_cast<FunctionBody*>(body); });
+    // The engine has already let go of the body when it refuses.
+    if (result != SQLITE_OK)
+        throw Failure("Cannot define the function " + function.name + ": " + sqlite3_errmsg(connection.get()),
+                      result);
 }
 
 QStringList Database::Table_Names()

@@ -4,7 +4,16 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+
+/// A function that a connection's SQL may call, as in "ESI_Wages(W.NetSalary)". It gives the same result
+/// for the same values, and throws a Failure for values it cannot take.
+struct SqlFunction {
+    QString name;
+    int arity = 0;
+    std::function<SqlValue(const SqlValues& arguments)> body;
+};
 
 /// One connection to an encrypted data file. Opening derives the key and is slow, so keep it open.
 class Database {
@@ -56,6 +65,10 @@ public:
         }
         return records;
     }
+
+    /// Lets this connection's statements call the function. It replaces one of the same name and arity, which
+    /// fails while a statement is running.
+    void Define(const SqlFunction& function);
 
     struct ColumnInfo {
         QString name;

@@ -4,6 +4,7 @@
 #include "core/Lookups.h"
 #include "platform/values/DateText.h"
 #include "reports/monthly/AllowanceDetails.h"
+#include "wages/WageFunctions.h"
 
 namespace {
 
@@ -128,9 +129,11 @@ ReportRequest Request_PFRemittance(const MonthChoice& choice)
     return Request_Statement("PFRemittance.rpt", "PF REMITTANCE", choice, pfMember);
 }
 
-ReportRequest Request_ESIStatement(const MonthChoice& choice)
+ReportRequest Request_ESIStatement(const MonthChoice& choice, const Client& client)
 {
-    return Request_Statement("ESIStatement.rpt", "ESI Statement", choice, esiMember);
+    ReportRequest request = Request_Statement("ESIStatement.rpt", "ESI Statement", choice, esiMember);
+    request.functions.push_back(ESI_Wages_Function(client));
+    return request;
 }
 
 ReportRequest Request_LICStatement(const MonthChoice& choice)

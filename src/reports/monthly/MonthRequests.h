@@ -14,7 +14,8 @@
 [[nodiscard]] ReportRequest Request_SalarySlip_ZHQ(const MonthChoice& choice);
 
 [[nodiscard]] ReportRequest Request_PFRemittance(const MonthChoice& choice);
-[[nodiscard]] ReportRequest Request_ESIStatement(const MonthChoice& choice);
+/// Prints as wages what each row's ESI was charged on, by the client's rule.
+[[nodiscard]] ReportRequest Request_ESIStatement(const MonthChoice& choice, const Client& client);
 [[nodiscard]] ReportRequest Request_LICStatement(const MonthChoice& choice);
 [[nodiscard]] ReportRequest Request_EmployersContribution(const MonthChoice& choice);
 

@@ -5,27 +5,31 @@
 #include "platform/sql/Transaction.h"
 #include "platform/values/DateText.h"
 #include "platform/values/Rounding.h"
+#include "wages/WageFunctions.h"
 
 namespace {
 
 constexpr int monthsInHalfYear = 6;
 
-void Fill_Employee_Totals(Database& db, const ReportChoice& choice)
+void Fill_Employee_Totals(Database& db, const ReportChoice& choice, const Client& client)
 {
+    db.Define(ESI_Wages_Function(client));
     Transaction transaction(db);
     halfYearlyWorkTable.Delete_All(db);
     db.Execute(
         QString("INSERT INTO Reports_HalfYearly "
-                "(FirmID, EmployeeID, TotalWorkingDays, TotalNetSalary, TotalWESI, TotalOESI) "
+                "(FirmID, EmployeeID, TotalWorkingDays, TotalNetSalary, TotalWESI, TotalOESI, TotalESIWages) "
                 "SELECT FirmID, EmployeeID, TOTAL(WorkingDays), IFNULL(SUM(NetSalary), 0), "
-                "IFNULL(SUM(ESI), 0), IFNULL(SUM(OESI), 0) FROM WagesRegister WHERE %1%2 GROUP BY EmployeeID")
-            .arg(ReportChoice::condition, Get_Category_Filter(choice.category)),
+                "IFNULL(SUM(ESI), 0), IFNULL(SUM(OESI), 0), IFNULL(SUM(%3), 0) "
+                "FROM WagesRegister WHERE %1%2 GROUP BY EmployeeID")
+            .arg(ReportChoice::condition, Get_Category_Filter(choice.category), esiWagesOfRow),
         choice.Values());
     transaction.Commit();
 }
 
-void Fill_Form7(Database& db, const ReportChoice& choice)
+void Fill_Form7(Database& db, const ReportChoice& choice, const Client& client)
 {
+    db.Define(ESI_Wages_Function(client));
     Transaction transaction(db);
     form7WorkTable.Delete_All(db);
     db.Execute(QString("INSERT INTO Form7 (FirmID, EmployeeID) SELECT DISTINCT FirmID, EmployeeID "
@@ -37,11 +41,12 @@ void Fill_Form7(Database& db, const ReportChoice& choice)
         // index.
         const QDate month = choice.period.from.addMonths(group - 1);
         db.Execute(
-            QString("UPDATE Form7 SET (Month%1, DW%1, WD%1, NS%1, ESI%1, OESI%1) = "
+            QString("UPDATE Form7 SET (Month%1, DW%1, WD%1, NS%1, ESI%1, OESI%1, EW%1) = "
                     "(SELECT ?, IFNULL(DailyWages, 0), IFNULL(WorkingDays, 0), IFNULL(NetSalary, 0), "
-                    "IFNULL(ESI, 0), IFNULL(OESI, 0) FROM WagesRegister W "
+                    "IFNULL(ESI, 0), IFNULL(OESI, 0), %2 FROM WagesRegister W "
                     "WHERE W.EmployeeID = Form7.EmployeeID AND W.WageDate = ? AND +W.FirmID = Form7.FirmID)")
-                .arg(group),
+                .arg(group)
+                .arg(esiWagesOfRow),
             {Month_Name(month.month()), month});
     }
     transaction.Commit();
@@ -70,21 +75,22 @@ ReportRequest Prepare_HalfYear_Letter(Database&, const ReportChoice& choice)
             .selection = choice.Select_Firm()};
 }
 
-ReportRequest Prepare_Form6_1(Database&, const ReportChoice& choice)
+ReportRequest Prepare_Form6_1(Database&, const ReportChoice& choice, const Client& client)
 {
     return {.templateName = "HalfYearForm6(1).Rpt",
             .table = "MonthlyRecord",
             .title = "Form-6A",
             .formulas = {{"PeriodFrom", Format_Date(choice.period.from)},
-                         {"PeriodTo", Format_Date(choice.period.to, u"dd/MMM/yyyy")},
+                         {"PeriodTo", Format_Date(choice.period.Last_Day())},
                          {"ReportDate", choice.reportDate},
                          {"FirmName", choice.firmName}},
-            .selection = choice.Select_Months("MonthlyRecord")};
+            .selection = choice.Select_Months("MonthlyRecord"),
+            .functions = {ESI_Wages_Function(client)}};
 }
 
-ReportRequest Prepare_Form6_2(Database& db, const ReportChoice& choice)
+ReportRequest Prepare_Form6_2(Database& db, const ReportChoice& choice, const Client& client)
 {
-    Fill_Employee_Totals(db, choice);
+    Fill_Employee_Totals(db, choice, client);
     const Period& period = choice.period;
     return {.templateName = "HalfYearForm6(2).Rpt",
             .table = "Reports_HalfYearly",
@@ -99,9 +105,9 @@ ReportRequest Prepare_Form6_2(Database& db, const ReportChoice& choice)
                          {"FirmName", choice.firmName}}};
 }
 
-ReportRequest Prepare_Form7(Database& db, const ReportChoice& choice)
+ReportRequest Prepare_Form7(Database& db, const ReportChoice& choice, const Client& client)
 {
-    Fill_Form7(db, choice);
+    Fill_Form7(db, choice, client);
     const ContributionRates rates = Opening_Rates(db, choice);
     ReportRequest request{.templateName = "Halfyearform7.Rpt",
                           .table = "Form7",

@@ -96,11 +96,10 @@ ReportRequest Prepare_Form3A_1(Database& db, const ReportChoice& choice)
 
 ReportRequest Prepare_Form3A_2(Database&, const ReportChoice& choice)
 {
-    return {.templateName = "YearForm3A(2).Rpt",
-            .table = "WagesRegister",
-            .title = "Form-3A",
-            .formulas = {{"FirmName", choice.firmName}},
-            .selection = Select_Wages(choice)};
+    return With_Firm_And_Period(choice, {.templateName = "YearForm3A(2).Rpt",
+                                         .table = "WagesRegister",
+                                         .title = "Form-3A",
+                                         .selection = Select_Wages(choice)});
 }
 
 ReportRequest Prepare_Form6A_1(Database& db, const ReportChoice& choice)

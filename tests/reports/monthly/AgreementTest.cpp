@@ -8,10 +8,11 @@
 #include "reports/monthly/MonthRequests.h"
 #include "sample/SampleData.h"
 #include "support/DataTest.h"
+#include "support/Figures.h"
 
 namespace {
 
-using Amounts = std::vector<Currency>;
+using testing::_;
 
 /// The figures on the laid-out pages of a sample month, against the rows that were saved.
 class MonthAgreement : public DataTest {
@@ -21,6 +22,11 @@ protected:
         Add_Sample_Year(session, 24);
         Db().Execute("UPDATE WagesRegister SET IsShowinWagesRegister = 1");
         Db().Execute("UPDATE Employees SET IsDontShowInBankStatement = 0");
+        Read_Wages();
+    }
+
+    void Read_Wages()
+    {
         wages = wagesRegisterTable.Select(Db(),
                                           "WHERE FirmID = 1 AND WageDate = ? "
                                           "ORDER BY (SELECT SlNo FROM Employees E WHERE E.ID = EmployeeID)",
@@ -48,30 +54,6 @@ protected:
 
     const MonthChoice choice{.firmID = 1, .month = {2024, 6, 1}};
     std::vector<WageRow> wages;
-};
-
-/// The amounts of money on the pages, read one after another.
-class Figures {
-public:
-    explicit Figures(QStringList texts) : texts(std::move(texts)) {}
-
-    /// The next `count` amounts; with a label, those that follow the next text that reads so.
-    Amounts Next(size_t count, const QString& label = {})
-    {
-        static const QRegularExpression money(R"(^-?\d+\.\d\d$)");
-        while (!label.isEmpty() && position < texts.size() && texts[position++] != label) {
-        }
-        Amounts amounts;
-        for (; amounts.size() < count && position < texts.size(); ++position) {
-            if (money.match(texts[position]).hasMatch())
-                amounts.push_back(Leading_Number(texts[position]));
-        }
-        return amounts;
-    }
-
-private:
-    QStringList texts;
-    qsizetype position = 0;
 };
 
 Currency Add_Up(const Amounts& amounts, int first, int last)
@@ -113,15 +95,14 @@ TEST_F(MonthAgreement, RegisterSlipsAndBankStatementPayWhatWasSaved)
 TEST_F(MonthAgreement, StatementsAndChallanRemitWhatWasDeducted)
 {
     Figures fund(Print(Request_PFRemittance(choice)));
-    Figures insurance(Print(Request_ESIStatement(choice)));
+    Figures insurance(Print(Request_ESIStatement(choice, Client(""))));
     for (const WageRow& w : wages) {
         if (w.PFApplicable) {
             EXPECT_THAT(fund.Next(5, Name_Of(w)),
                         ElementsAre(w.NetSalary, w.PF, w.OAccNo1, w.OAccNo10, w.PF + w.OAccNo1 + w.OAccNo10));
         }
         if (w.InsuranceApplicable) {
-            EXPECT_THAT(insurance.Next(4, Name_Of(w)),
-                        ElementsAre(w.NetSalary, w.ESI, w.OESI, w.ESI + w.OESI));
+            EXPECT_THAT(insurance.Next(4, Name_Of(w)), ElementsAre(_, w.ESI, w.OESI, w.ESI + w.OESI));
         }
     }
 
@@ -131,8 +112,7 @@ TEST_F(MonthAgreement, StatementsAndChallanRemitWhatWasDeducted)
     const Currency pf = Sum(&WageRow::PF), account1 = Sum(&WageRow::OAccNo1),
                    account10 = Sum(&WageRow::OAccNo10);
     ASSERT_TRUE(esi > 0 && pf > 0);
-    EXPECT_THAT(insurance.Next(4),
-                ElementsAre(record.TotalNetSalaryESI, esi, employerESI, esi + employerESI));
+    EXPECT_THAT(insurance.Next(4), ElementsAre(_, esi, employerESI, esi + employerESI));
     EXPECT_THAT(fund.Next(5),
                 ElementsAre(record.TotalNetSalaryPF, pf, account1, account10, pf + account1 + account10));
 
@@ -147,6 +127,33 @@ TEST_F(MonthAgreement, StatementsAndChallanRemitWhatWasDeducted)
     EXPECT_THAT(challan.Next(1, "Employees' share of contribution"), ElementsAre(pf));
     EXPECT_EQ(challan.Next(6, "Total"), accounts);
     EXPECT_TRUE(texts.join(u' ').contains(Number_To_Words(accounts.back().Rupees())));
+}
+
+TEST_F(MonthAgreement, TheESIStatementChargesItsContributionsOnTheWagesItPrints)
+{
+    for (const char* clientName : {"", "Q.T.LARENO"}) {
+        SCOPED_TRACE(clientName);
+        session.gsClientName = clientName;
+        Build_And_Save_Month(session, choice.firmID, choice.month);
+        Read_Wages();
+        const ContributionRates rates =
+            monthlyRecordTable.First(Db(), "WHERE FirmID = 1 AND WageDate = ?", {choice.month})->rates;
+
+        Figures insurance(Print(Request_ESIStatement(choice, session.Current_Client())));
+        Currency printed;
+        for (const WageRow& w : wages) {
+            if (!w.InsuranceApplicable)
+                continue;
+            SCOPED_TRACE(w.EmployeeID);
+            const Amounts line = insurance.Next(3, Name_Of(w));
+            ASSERT_EQ(line.size(), 3U);
+            const double wages = line[0].To_Double();
+            EXPECT_EQ(line[1], Round_Up_Rupee(wages * rates.WorkerESI / 100));
+            EXPECT_EQ(line[2], Round_Up_Rupee(wages * rates.OwnerESI / 100));
+            printed += line[0];
+        }
+        EXPECT_EQ(insurance.Next(1, "Total").at(0), printed);
+    }
 }
 
 } // namespace

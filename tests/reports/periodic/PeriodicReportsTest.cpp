@@ -102,8 +102,8 @@ TEST_F(PeriodicReportsTest, RatesComeFromTheFirmsOwnMonths)
 
     EXPECT_EQ(Formula<Currency>(Prepare_Form3A_1(Db(), Months(april, 12)), "StatutoryRate").To_Double(), 8.5);
     EXPECT_EQ(Formula<Currency>(Prepare_Form6A_1(Db(), Months(april, 12)), "StatutoryRate"), 8);
-    EXPECT_EQ(Formula<Currency>(Prepare_Form7(Db(), Months(october, 6)), "WorkerESI"), 3);
-    EXPECT_EQ(Formula<Currency>(Prepare_Form7(Db(), Months(april, 6)), "WorkerESI"), 1);
+    EXPECT_EQ(Formula<Currency>(Prepare_Form7(Db(), Months(october, 6), Client("")), "WorkerESI"), 3);
+    EXPECT_EQ(Formula<Currency>(Prepare_Form7(Db(), Months(april, 6), Client("")), "WorkerESI"), 1);
 }
 
 TEST_F(PeriodicReportsTest, Form6SumsTheMonthsOfTheCategoryWhileForm7ShowsAllOfThem)
@@ -114,19 +114,22 @@ TEST_F(PeriodicReportsTest, Form6SumsTheMonthsOfTheCategoryWhileForm7ShowsAllOfT
     Pay(Add_Employee({.Name = "UNINSURED"}), october, 30, false);
     const ReportChoice choice = Months(october, 6, Category::ESI);
 
-    EXPECT_EQ(Formula<QString>(Prepare_Form6_2(Db(), choice), "ResignedToYear"), "2025");
+    EXPECT_EQ(Formula<QString>(Prepare_Form6_2(Db(), choice, Client("")), "ResignedToYear"), "2025");
     const auto totals = halfYearlyWorkTable.Select(Db());
     ASSERT_EQ(totals.size(), 1U);
     EXPECT_EQ(totals[0].TotalWorkingDays, 59.5);
     EXPECT_EQ(totals[0].TotalNetSalary, Currency(2000));
+    EXPECT_EQ(totals[0].TotalESIWages, Currency(2000));
     EXPECT_EQ(totals[0].TotalOESI, Currency(96));
 
-    EXPECT_EQ(Formula<QString>(Prepare_Form7(Db(), choice), "Month6"), "MARCH");
+    EXPECT_EQ(Formula<QString>(Prepare_Form7(Db(), choice, Client("")), "Month6"), "MARCH");
     const auto register7 = form7WorkTable.Select(Db());
     ASSERT_EQ(register7.size(), 1U);
     const auto& months = register7[0].months;
     EXPECT_FALSE(months[1].Month || months[1].NS);
     EXPECT_EQ(months[2].WD, 20);
+    EXPECT_EQ(months[2].EW, Currency(0)); // Not insured that month.
+    EXPECT_EQ(months[5].EW, Currency(1000));
     EXPECT_EQ(months[5].Month, "March");
     EXPECT_EQ(months[5].ESI, Currency(18));
 }

@@ -93,7 +93,7 @@ void MonthPrinter::Show_PFRemittance_Report()
 
 void MonthPrinter::Show_ESIStatement_Report()
 {
-    Show(Request_ESIStatement(choice));
+    Show(Request_ESIStatement(choice, client));
 }
 
 void MonthPrinter::Show_LICStatement_Report()

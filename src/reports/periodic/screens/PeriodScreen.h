@@ -19,7 +19,7 @@ protected:
     [[nodiscard]] Button* Report_Button(const QString& name, const QString& caption,
                                         std::function<void(Button&)> action);
 
-    using Preparation = ReportRequest (*)(Database&, const ReportChoice&);
+    using Preparation = std::function<ReportRequest(Database&, const ReportChoice&)>;
     enum AfterRefusal { StaysEnabled, WaitsForNewChoice };
     /// The same for a return, which is refused when the firm has no wages in the period.
     [[nodiscard]] Button* Return_Button(const QString& name, const QString& caption, Preparation prepare,
