@@ -1,5 +1,6 @@
 #include "advances/LedgerPrint.h"
 
+#include "core/Client.h"
 #include "core/Lookups.h"
 #include "core/Session.h"
 #include "database/tables/WorkTables.h"

@@ -101,9 +101,10 @@ IncentiveRows Fill_Bill_SalesPerson_Incentive(IncentiveRows rows, const Commissi
         const Roles roles{preparers.value(row.SlNo), salesmen.value(row.SlNo)};
         if (roles.preparer <= 0 && roles.salesman <= 0)
             continue;
-        const double incentive = perKg ? rate * Credited_Kgs(groups, roles)
-                                       : Credited_Amount(groups, roles).To_Double() * rate / 100;
-        row.bill = Round_Half_Away(row.bill + To_Currency(incentive), 2);
+        const Currency incentive =
+            perKg ? To_Currency(rate * Credited_Kgs(groups, roles))
+                  : Percent_Of(Credited_Amount(groups, roles), rate, Rounding::HalfEven, Currency::places);
+        row.bill = Round_Half_Away(row.bill + incentive, 2);
     }
     return rows;
 }

@@ -1,40 +1,37 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 /// What differs from one client organisation to another. No other file compares a client's name.
 class Client {
 public:
-    explicit Client(const QString& name) : name(name.toUpper()) {}
+    explicit Client(const QString& name);
 
     // Start-up and menus
-    [[nodiscard]] bool Is_Named_After_First_Firm() const { return name == "CORVELMAR"; }
-    [[nodiscard]] bool Has_Commissions() const { return Is_One_Of({"HALVERIN", "MOSSGARD", "QUORVANE"}); }
-    [[nodiscard]] bool Has_OverTime() const { return Is_One_Of({"HALVERIN", "QUORVANE"}); }
+    [[nodiscard]] bool Is_Named_After_First_Firm() const;
+    [[nodiscard]] bool Has_Commissions() const;
+    [[nodiscard]] bool Has_OverTime() const;
 
     // Employees
-    [[nodiscard]] bool Proposes_Serial_Numbers() const { return Is_Of_Corvel_Group(); }
-    [[nodiscard]] bool Has_Travel_Food_Insurance() const { return Is_One_Of({"Q.T.LARENO", "QUORVANE"}); }
-    [[nodiscard]] bool Has_TurnOver_Allowance() const { return Is_One_Of({"HALVERIN", "QUORVANE"}); }
+    [[nodiscard]] bool Proposes_Serial_Numbers() const;
+    [[nodiscard]] bool Has_Travel_Food_Insurance() const;
+    [[nodiscard]] bool Has_TurnOver_Allowance() const;
 
     // Wages
-    [[nodiscard]] bool Pays_ESI_On_Gross_Salary() const { return Is_One_Of({"Q.T.LARENO", "QUORVANE"}); }
-    [[nodiscard]] bool Ignores_Allowance_Total() const { return name == "Q.T.LARENO"; }
-    [[nodiscard]] bool Requires_Month_Details() const { return Has_Commissions(); }
-    [[nodiscard]] bool Allows_Excess_Leave() const { return Is_One_Of({"HALVERIN", "MOSSGARD"}); }
+    [[nodiscard]] bool Pays_ESI_On_Gross_Salary() const;
+    [[nodiscard]] bool Ignores_Allowance_Total() const;
+    [[nodiscard]] bool Requires_Month_Details() const;
+    [[nodiscard]] bool Allows_Excess_Leave() const;
 
     // Reports
-    [[nodiscard]] bool Prints_On_A5() const { return Has_Commissions(); }
-    [[nodiscard]] bool Has_Wide_Wages_Register() const { return Has_Travel_Food_Insurance(); }
-    [[nodiscard]] bool Exports_Bank_Statements() const { return Has_Commissions(); }
-    [[nodiscard]] bool Has_Bank_Letter() const { return Is_Of_Corvel_Group(); }
+    [[nodiscard]] bool Prints_On_A5() const;
+    [[nodiscard]] bool Has_Wide_Wages_Register() const;
+    [[nodiscard]] bool Exports_Bank_Statements() const;
+    [[nodiscard]] bool Has_Bank_Letter() const;
 
 private:
-    [[nodiscard]] bool Is_One_Of(const QStringList& names) const { return names.contains(name); }
-    [[nodiscard]] bool Is_Of_Corvel_Group() const
-    {
-        return Is_One_Of({"CORVELLAN", "CORVELLIS", "CORVELMAR"});
-    }
+    [[nodiscard]] bool Is_One_Of(const QStringList& names) const;
+    [[nodiscard]] bool Is_Of_Corvel_Group() const;
 
     QString name;
 };

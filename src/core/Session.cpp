@@ -1,5 +1,6 @@
 #include "core/Session.h"
 
+#include "core/Client.h"
 #include "platform/values/DateText.h"
 #include "platform/values/Files.h"
 
@@ -54,6 +55,11 @@ QString Session::Find_Resource(const QString& relative) const
             return path;
     }
     return Path_Of(relative);
+}
+
+Client Session::Current_Client() const
+{
+    return Client(gsClientName);
 }
 
 QDate Session::Viewed_Month() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Client.h"
 #include "core/ContributionRates.h"
 #include "core/GeneralSettings.h"
 #include "core/Installation.h"
@@ -9,6 +8,7 @@
 
 #include <QSettings>
 
+class Client;
 class Launcher;
 class Prompts;
 class Report;
@@ -68,7 +68,7 @@ public:
     void Set_Viewed_Month(QDate month);
 
     QString gsClientName;
-    [[nodiscard]] Client Current_Client() const { return Client(gsClientName); }
+    [[nodiscard]] Client Current_Client() const;
 
     bool gbShowBackPicture = true;
     ContributionRates rates; ///< In force for a month that has not been saved yet.

@@ -1,5 +1,6 @@
 #include "masters/EmployeeRecord.h"
 
+#include "core/Client.h"
 #include "core/Lookups.h"
 #include "core/RecordUse.h"
 #include "core/Session.h"

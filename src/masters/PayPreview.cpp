@@ -10,11 +10,13 @@ namespace {
 /// The tax is reckoned on ten months' salary, not twelve, and a tenth of it is proposed.
 constexpr int taxedMonths = 10;
 
+// Every amount of the employee screen goes half away from zero, the HRA too: the register alone takes an
+// HRA of exactly half a rupee to the even rupee, so the two can differ by a rupee there.
 std::optional<Currency> Share_Of(Currency basicPay, double percentage)
 {
     if (basicPay <= 0 || percentage <= 0)
         return std::nullopt;
-    return Round_Half_Away(basicPay.To_Double() * percentage / 100);
+    return Percent_Of(basicPay, percentage, Rounding::HalfAway);
 }
 
 bool Is_In_Group(const Employee& employee, const IncomeTaxSlab& slab)
@@ -36,7 +38,7 @@ std::optional<Currency> Propose_Tax(const Employee& employee, Currency grossSala
     const Currency taxable = Round_Half_Away(annual - slab->GrossSalary, 2);
     // To the paisa first and then to the rupee: 12.495 becomes 13.
     return Round_Half_Away(
-        Round_Half_Away(taxable.To_Double() * slab->DeductionPercentage / 100 / taxedMonths, 2));
+        Percent_Of(taxable, slab->DeductionPercentage / double{taxedMonths}, Rounding::HalfAway, 2));
 }
 
 } // namespace

@@ -8,11 +8,6 @@ namespace {
 /// A fixed PF amount counts as this percentage of the wage, whatever the employees' rate is.
 constexpr int fixedPFPercentage = 12;
 
-double Percent(Currency amount, double percentage)
-{
-    return amount.To_Double() * percentage / 100;
-}
-
 /// What is left of the earnings for further deductions.
 class Available {
 public:
@@ -35,17 +30,20 @@ private:
     Currency left;
 };
 
-// Only the basic pay is prorated; DA and HRA follow from what it comes to.
+// Only the basic pay is prorated; DA and HRA follow from what it comes to. The register has always
+// taken an HRA of exactly half a rupee to the even rupee, where the DA goes half away from zero.
 void Calculate_Salary(WageRow& row, int days)
 {
     row.DailyWages = Round_Half_Away(row.Basic_Pay.To_Double() / days, 2);
     row.Basic_Rate = Round_Half_Away(row.WorkingDays * row.DailyWages.To_Double());
-    const auto share = [&](float percentage) {
-        return percentage > 0 && row.Basic_Rate > 0 ? Percent(row.Basic_Rate, As_Decimal(percentage)) : 0;
+    const auto share = [&](float percentage, Rounding rounding) {
+        return percentage > 0 && row.Basic_Rate > 0
+                   ? Percent_Of(row.Basic_Rate, As_Decimal(percentage), rounding)
+                   : Currency();
     };
-    row.DA = Round_Half_Away(share(row.DA_Percentage));
+    row.DA = share(row.DA_Percentage, Rounding::HalfAway);
     row.NetSalary = row.Basic_Rate + row.DA;
-    row.HRA = Round_Half_Even(share(row.HRA_Percentage));
+    row.HRA = share(row.HRA_Percentage, Rounding::HalfEven);
 }
 
 void Calculate_ESI(WageRow& row, const WageMonth& month)
@@ -61,8 +59,8 @@ void Calculate_ESI(WageRow& row, const WageMonth& month)
         return;
     }
     const Currency wage = Get_ESI_Wages(row, month.client);
-    row.ESI = Round_Up_Rupee(Percent(wage, rates.WorkerESI));
-    row.OESI = Round_Up_Rupee(Percent(wage, rates.OwnerESI));
+    row.ESI = Percent_Of(wage, rates.WorkerESI, Rounding::Up);
+    row.OESI = Percent_Of(wage, rates.OwnerESI, Rounding::Up);
 }
 
 void Calculate_PF(WageRow& row, const ContributionRates& rates)
@@ -78,9 +76,10 @@ void Calculate_PF(WageRow& row, const ContributionRates& rates)
             row.PF = row.OAccNo1 = row.OAccNo10 = 0;
         return;
     }
-    row.PF = Round_Half_Even(Percent(row.NetSalary, rates.WorkerPF));
-    row.OAccNo1 = Round_Half_Away(Percent(row.NetSalary, rates.AccNo1));
-    row.OAccNo10 = Round_Half_Away(Percent(row.NetSalary, rates.AccNo10));
+    // The employee's PF goes to the even rupee at an exact half, the employer's shares away from zero.
+    row.PF = Percent_Of(row.NetSalary, rates.WorkerPF, Rounding::HalfEven);
+    row.OAccNo1 = Percent_Of(row.NetSalary, rates.AccNo1, Rounding::HalfAway);
+    row.OAccNo10 = Percent_Of(row.NetSalary, rates.AccNo10, Rounding::HalfAway);
 }
 
 // Without a percentage among the allowances their total stays as it came in, paise included.
@@ -117,8 +116,8 @@ void Take_Deductions(WageRow& row, const WageMonth& month, Currency advance)
     row.IncomeTax = available.Take_If_Positive(row.IncomeTax);
     row.EduCess = 0;
     if (row.EduCess_Percentage > 0 && available.Has_Rest())
-        row.EduCess =
-            Round_Half_Even(Round_Half_Away(Percent(row.IncomeTax, As_Decimal(row.EduCess_Percentage)), 2));
+        row.EduCess = Round_Half_Even(
+            Percent_Of(row.IncomeTax, As_Decimal(row.EduCess_Percentage), Rounding::HalfAway, 2));
     row.LIC = available.Take_If_Positive(row.LIC);
     row.Insurance_Amount = available.Take_If_Positive(row.Insurance_Amount);
     row.OtherDeduction = available.Take_If_Positive(row.OtherDeduction);
@@ -166,9 +165,9 @@ void Calculate_Earnings_Deductions(RegisterRow& row)
 
 Currency Get_Allowance_Amount(const MonthAllowance& allowance, Currency netSalary)
 {
-    return Round_Half_Away(allowance.Is_Percentage()
-                               ? To_Currency(Percent(netSalary, allowance.Valued.To_Double()))
-                               : allowance.Valued);
+    return Round_Half_Away(allowance.Is_Percentage() ? Percent_Of(netSalary, allowance.Valued.To_Double(),
+                                                                  Rounding::HalfEven, Currency::places)
+                                                     : allowance.Valued);
 }
 
 Currency Sum_Allowances(const RegisterRow& row, const Client& client)

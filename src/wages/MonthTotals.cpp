@@ -45,7 +45,7 @@ void Calculate_PF_Accounts(MonthlyRecord& record, Rows rows, const ContributionR
         return Round_Half_Away(Sum(rows, share, &WageRow::PFApplicable));
     };
     const auto ofWages = [&](float rate) {
-        return Round_Half_Away(rate * record.TotalNetSalaryPF.To_Double() / 100);
+        return Percent_Of(record.TotalNetSalaryPF, rate, Rounding::HalfAway);
     };
     record.TotalAccNo1O = ofMembers(&WageRow::OAccNo1);
     record.TotalAccNo1W = ofMembers(&WageRow::PF);

@@ -21,6 +21,12 @@ TEST(AmountInWords, GroupsTheIndianWay)
         EXPECT_EQ(Number_To_Words(amount), words);
 }
 
+TEST(Dates, OpenTheFinancialYearInApril)
+{
+    EXPECT_EQ(Get_Opening_Year({2025, 3, 31}), 2024);
+    EXPECT_EQ(Get_Opening_Year({2025, 4, 1}), 2025);
+}
+
 TEST(StoredText, BringsEveryScriptBack)
 {
     for (const QString name : {"D'Souza & Co", "ಶಾರದಾ", "\uD7FF\U0010FFFF"}) {

@@ -37,6 +37,24 @@ protected:
     const QString nextFile = Year_File_Path(folder.path(), 2025);
 };
 
+namespace {
+
+/// Every row of a table in stored order, each as its values joined.
+QStringList Rows_Of(Database& db, const QString& table)
+{
+    QStringList rows;
+    for (Statement query = db.Query("SELECT * FROM " + Quote_Name(table) + " ORDER BY rowid");
+         query.Step();) {
+        QStringList values;
+        for (int column = 0; column < query.Column_Count(); ++column)
+            values << query.Get_Field_Value<QString>(column);
+        rows << values.join(u'|');
+    }
+    return rows;
+}
+
+} // namespace
+
 TEST_F(FinancialYearTest, ANewYearHoldsOnlyItsUsersAndMonthsAndCanBeDeleted)
 {
     Open_Modal<frmFinancialYear_Entry>([&](QWidget& form) {
@@ -117,19 +135,53 @@ TEST_F(FinancialYearTest, AFileOnDiskBecomesTheNewYearOnlyWhenItIsTheProgramsOwn
     EXPECT_THROW(CreateNewDatabase(session, Make_Financial_Year(2025, "B")), Failure);
 }
 
-TEST_F(FinancialYearTest, TheYearEndCarriesTheMastersAndNoMonthlyData)
+TEST_F(FinancialYearTest, TheYearEndCarriesTheMastersAndSettingsAndEmptiesEveryOtherTable)
 {
-    masterTable.Insert(Db(), {.Type = "Department", .Name = "Office"});
-    leaveDaysTable.Insert(Db(), {.EmployeeID = 1});
+    const QStringList carried{
+        "AdvanceDetails",
+        "Allowances",
+        "Contributions",
+        "DealerInfo",
+        "Employee_Attachments",
+        "Employee_ESI_NomineeDetails",
+        "Employee_PF_NomineeDetails",
+        "Employees",
+        "EmployeesAllowance",
+        "EmployeesDetails",
+        "FirmDetails",
+        "GeneralSettings",
+        "MonthCode",
+        "ProfTaxSettings",
+        "Settings_Agent_BagSale",
+        "Settings_Commission",
+        "Settings_Data_Files",
+        "Settings_IncomeTax_Slab",
+        "Settings_Units",
+        "UserProfile",
+        "Masters",
+        "Settings_TurnOver_Allowance",
+    };
+    // A row in every table of both years, so that a table carried or left behind by mistake shows.
     Database next = Add_Next_Year();
+    for (Database* year : {&Db(), &next}) {
+        for (const QString& table : year->Table_Names()) {
+            if (Get_RecordsCount(*year, table) == 0)
+                year->Execute("INSERT INTO " + Quote_Name(table) + " DEFAULT VALUES");
+        }
+    }
+    const QStringList yearCode = Rows_Of(next, "YearCode");
     for (int run = 0; run < 2; ++run)
         Run_Year_End({"Year End Process Completed successfully."});
 
-    EXPECT_EQ(employeeTable.Values_Of(employeeTable.Select(next).at(0)),
-              employeeTable.Values_Of(*employeeTable.First(Db())));
-    for (const auto& [table, rows] :
-         {std::pair{"Employees", 1}, {"Masters", 1}, {"UserProfile", 1}, {"YearCode", 1}, {"LeaveDays", 0}})
-        EXPECT_EQ(Get_RecordsCount(next, table), rows) << table;
+    EXPECT_THAT(next.Table_Names(), testing::IsSupersetOf(carried));
+    for (const QString& table : next.Table_Names()) {
+        if (table == "YearCode")
+            EXPECT_EQ(Rows_Of(next, table), yearCode);
+        else if (carried.contains(table))
+            EXPECT_EQ(Rows_Of(next, table), Rows_Of(Db(), table)) << qPrintable(table);
+        else
+            EXPECT_THAT(Rows_Of(next, table), IsEmpty()) << qPrintable(table);
+    }
 }
 
 TEST_F(FinancialYearTest, AnAbortedYearEndLeavesTheNextYearAsItWas)

@@ -16,6 +16,8 @@ TEST(PayPreviewTest, SharesAreWholeRupeesAndFixedAmountsKeepTheirPaise)
     EXPECT_EQ(pay.DA, Currency(105));
     EXPECT_FALSE(pay.HRA);
     EXPECT_EQ(pay.GrossSalary, 1264.25_rs);
+    // Half away from zero, where the register takes this HRA to 462.
+    EXPECT_EQ(Calculation_GrossSalary({.BasicPay = 9250, .HRA_Percentage = 5}, {}).HRA, Currency(463));
 }
 
 TEST(PayPreviewTest, ProposesTheTaxOfTheHighestSlabOfTheGroup)

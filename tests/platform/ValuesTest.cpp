@@ -32,6 +32,30 @@ TEST(Rounding, TreatsAProductAsTheDecimalItIsOnPaper)
     EXPECT_EQ(As_Decimal(8.33F), 8.33);
 }
 
+TEST(Rounding, TakesAPercentageByTheNamedRule)
+{
+    struct Case {
+        Currency amount;
+        double percentage;
+        Rounding rounding;
+        int decimals;
+        Currency share;
+    };
+    const Case cases[]{
+        {9250, 5, Rounding::HalfAway, 0, 463},
+        {9250, 5, Rounding::HalfEven, 0, 462},
+        {9610, 3.25, Rounding::Up, 0, 313},
+        {5000, 8.33F, Rounding::HalfAway, 0, 416},
+        {5000, As_Decimal(8.33F), Rounding::HalfAway, 0, 417},
+        {116.60_rs, 3, Rounding::HalfAway, 2, 3.50_rs},
+        {-250, 1, Rounding::Down, 0, -3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Percent_Of(c.amount, c.percentage, c.rounding, c.decimals), c.share)
+            << c.amount.To_Double() << " at " << c.percentage;
+    }
+}
+
 TEST(Currency, ThrowsRatherThanWrapsRound)
 {
     EXPECT_THROW(std::ignore = Round_Half_Away(1e15), Failure);

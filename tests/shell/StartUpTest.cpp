@@ -1,4 +1,5 @@
 #include "shell/screens/StartUp.h"
+#include "core/Client.h"
 #include "database/FirstStart.h"
 #include "shell/Login.h"
 #include "support/DataTest.h"

@@ -60,9 +60,11 @@ TEST_F(CalculationTest, RoundsEachFigureByItsOwnRule)
     EXPECT_EQ(Row_Of({.BasicPay = 1500, .DA_Percentage = 12.7}).DA, 191);
     EXPECT_EQ(Row_Of({.BasicPay = 5000, .PFApplicable = true}).OAccNo10, 416);
     EXPECT_EQ(Row_Of({.BasicPay = 9600, .InsuranceApplicable = true}).ESI, 72);
+    EXPECT_EQ(Row_Of({.BasicPay = 9610, .InsuranceApplicable = true}).OESI, 313); // 312.325
     EXPECT_EQ(Row_Of({.BasicPay = 9000, .IncomeTax = 116.60_rs, .EduCess_Percentage = 3}).EduCess,
               4); // 3.498
     EXPECT_EQ(Row_Of({.BasicPay = 7860, .CCA = 9.50_rs}).NetPay, 7870);
+    EXPECT_EQ(Row_Of({.BasicPay = 7860, .CCA = 10.50_rs}).NetPay, 7871);
 
     dues = {.bagSaleCommission = 100.40_rs, .billCommission = 200.40_rs};
     EXPECT_EQ(Row_Of({}).Commission, 300);
@@ -81,11 +83,35 @@ TEST_F(CalculationTest, FixedContributionsAreDueEvenWithoutEarnings)
     const RegisterRow r = Row_Of(employee, 30);
     EXPECT_THAT((std::array{r.OESI, r.OAccNo1, r.OAccNo10, r.LIC, r.NetPay}),
                 ElementsAre(217, 184, 416, 0, -650));
+    employee.ESIFixedDecutionAmount = 40;
+    EXPECT_EQ(Row_Of(employee).OESI, 174); // 173.33
 
     employee.GrossSalary = 1199;
     month.rates.WorkerESI = 0;
     const RegisterRow poor = Row_Of(employee);
     EXPECT_THAT((std::array{poor.PF, poor.OAccNo1, poor.OAccNo10, poor.OESI}), ElementsAre(0, 0, 0, 0));
+}
+
+// Rates that single precision holds exactly let a share fall on an exact half rupee, where the rules part.
+TEST_F(CalculationTest, ContributionsOnAnExactHalfRoundByTheirOwnRule)
+{
+    month.rates.WorkerPF = 10;
+    month.rates.AccNo1 = 3.5F;
+    month.rates.AccNo10 = 1.5F;
+    Employee employee{.BasicPay = 300, .GrossSalary = 10'000, .PFApplicable = true};
+    const RegisterRow r = Row_Of(employee);
+    EXPECT_THAT((std::array{r.PF, r.OAccNo1, r.OAccNo10}), ElementsAre(30, 11, 5)); // 10.5, 4.5
+    employee.BasicPay = 1005;
+    EXPECT_EQ(Row_Of(employee).PF, 100); // 100.5
+
+    // A fixed PF stands for 12 % of the wage whatever the employees' rate is: 3.5 x 600 / 12.
+    employee.IsPFFixedDecutionAmount = true;
+    employee.PFFixedDecutionAmount = 600;
+    EXPECT_EQ(Row_Of(employee).OAccNo1, 175);
+
+    MonthlyRecord m;
+    Calculate_Month_Totals(m, std::vector<RegisterRow>{{{.NetSalary = 500, .PFApplicable = true}}}, month);
+    EXPECT_EQ(m.TotalAccNo21, 3); // 2.5
 }
 
 TEST_F(CalculationTest, TakesEachDeductionWholeOrNotAtAll)
@@ -113,6 +139,7 @@ TEST_F(CalculationTest, AllowancesCountInWholeRupeesAndTowardsTheTaxBand)
     EXPECT_EQ(row.allowances[1].Amount, 813);
     EXPECT_EQ(row.TotalAllowances, 1875);
     EXPECT_EQ(row.ProfessionalTax, 200);
+    EXPECT_EQ(Row_Of({.BasicPay = 8125, .GrossSalary = 8125}).ProfessionalTax, 0);
     EXPECT_EQ(month.Get_ProfTax(2999.99_rs), 0);
 
     month.client = Client("Q.T.LARENO");

@@ -1,5 +1,6 @@
 #include "masters/screens/frmEmployeeDetails.h"
 
+#include "core/Client.h"
 #include "core/Lookups.h"
 #include "core/screens/Workspace.h"
 #include "masters/IncomeTaxSlabs.h"

@@ -7,8 +7,6 @@
 
 namespace {
 
-enum class Rule { HalfAway, HalfEven, Up, Down };
-
 /// digits x 10^exponent
 struct Decimal {
     std::int64_t digits = 0;
@@ -52,33 +50,33 @@ Decimal To_Decimal(Currency value)
     return {value.Units(), -Currency::places};
 }
 
-std::int64_t Divide(std::int64_t dividend, std::int64_t divisor, Rule rule)
+std::int64_t Divide(std::int64_t dividend, std::int64_t divisor, Rounding rounding)
 {
     const std::int64_t quotient = dividend / divisor;
     const std::int64_t twiceTheRest = 2 * std::abs(dividend % divisor);
     bool outwards = false;
-    switch (rule) {
-    case Rule::HalfAway:
+    switch (rounding) {
+    case Rounding::HalfAway:
         outwards = twiceTheRest >= divisor;
         break;
-    case Rule::HalfEven:
+    case Rounding::HalfEven:
         outwards = twiceTheRest > divisor || (twiceTheRest == divisor && quotient % 2 != 0);
         break;
-    case Rule::Up:
+    case Rounding::Up:
         outwards = twiceTheRest != 0 && dividend > 0;
         break;
-    case Rule::Down:
+    case Rounding::Down:
         outwards = twiceTheRest != 0 && dividend < 0;
         break;
     }
     return outwards ? quotient + (dividend < 0 ? -1 : 1) : quotient;
 }
 
-Currency Round(Decimal value, int decimals, Rule rule)
+Currency Round(Decimal value, int decimals, Rounding rounding)
 {
     decimals = std::clamp(decimals, 0, Currency::places);
     if (const int surplus = -value.exponent - decimals; surplus > 0)
-        value = {Divide(value.digits, Power_Of_Ten(std::min(surplus, largestPower)), rule), -decimals};
+        value = {Divide(value.digits, Power_Of_Ten(std::min(surplus, largestPower)), rounding), -decimals};
     return Currency::From_Units(value.digits) *
            Power_Of_Ten(std::min(value.exponent + Currency::places, largestPower));
 }
@@ -87,37 +85,42 @@ Currency Round(Decimal value, int decimals, Rule rule)
 
 Currency Round_Half_Away(double value, int decimals)
 {
-    return Round(To_Decimal(value), decimals, Rule::HalfAway);
+    return Round(To_Decimal(value), decimals, Rounding::HalfAway);
 }
 
 Currency Round_Half_Away(Currency value, int decimals)
 {
-    return Round(To_Decimal(value), decimals, Rule::HalfAway);
+    return Round(To_Decimal(value), decimals, Rounding::HalfAway);
 }
 
 Currency Round_Half_Even(double value, int decimals)
 {
-    return Round(To_Decimal(value), decimals, Rule::HalfEven);
+    return Round(To_Decimal(value), decimals, Rounding::HalfEven);
 }
 
 Currency Round_Half_Even(Currency value, int decimals)
 {
-    return Round(To_Decimal(value), decimals, Rule::HalfEven);
+    return Round(To_Decimal(value), decimals, Rounding::HalfEven);
 }
 
 Currency Round_Up_Rupee(double value)
 {
-    return Round(To_Decimal(value), 0, Rule::Up);
+    return Round(To_Decimal(value), 0, Rounding::Up);
 }
 
 Currency Round_Up_Rupee(Currency value)
 {
-    return Round(To_Decimal(value), 0, Rule::Up);
+    return Round(To_Decimal(value), 0, Rounding::Up);
 }
 
 Currency Round_Down_Rupee(Currency value)
 {
-    return Round(To_Decimal(value), 0, Rule::Down);
+    return Round(To_Decimal(value), 0, Rounding::Down);
+}
+
+Currency Percent_Of(Currency amount, double percentage, Rounding rounding, int decimals)
+{
+    return Round(To_Decimal(amount.To_Double() * percentage / 100), decimals, rounding);
 }
 
 Currency To_Currency(double value)

@@ -1,5 +1,6 @@
 #include "shell/screens/StartUp.h"
 
+#include "core/Client.h"
 #include "core/Dates.h"
 #include "core/Lookups.h"
 #include "core/StoredText.h"

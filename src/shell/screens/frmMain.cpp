@@ -1,5 +1,6 @@
 #include "shell/screens/frmMain.h"
 
+#include "core/Client.h"
 #include "database/SchemaUpdate.h"
 #include "database/WorkingYear.h"
 #include "platform/values/DateText.h"

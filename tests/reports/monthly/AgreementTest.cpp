@@ -126,7 +126,7 @@ TEST_F(MonthAgreement, StatementsAndChallanRemitWhatWasDeducted)
     EXPECT_THAT(challan.Next(2, "Employer's share of contribution"), ElementsAre(account1, account10));
     EXPECT_THAT(challan.Next(1, "Employees' share of contribution"), ElementsAre(pf));
     EXPECT_EQ(challan.Next(6, "Total"), accounts);
-    EXPECT_TRUE(texts.join(u' ').contains(Number_To_Words(accounts.back().Rupees())));
+    EXPECT_TRUE(texts.join(u' ').contains(Number_To_Words(Round_Half_Even(accounts.back()).Rupees())));
 }
 
 TEST_F(MonthAgreement, TheESIStatementChargesItsContributionsOnTheWagesItPrints)

@@ -50,6 +50,22 @@ TEST_F(MonthWorkTables, ChallanHoldsTheDigitsAndPaymentOfTheLastRunOnly)
     EXPECT_THAT(Read(challanPayment, "Report_Challan"), ElementsAre("CASH|||"));
 }
 
+TEST_F(MonthWorkTables, ChallanWordsRoundThePaiseToTheEvenRupee)
+{
+    const std::pair<Currency, const char*> cases[]{
+        {1234.50_rs, "One Thousand Two Hundred Thirty Four Rupees Only )"},
+        {1235.50_rs, "One Thousand Two Hundred Thirty Six Rupees Only )"},
+        {1235.49_rs, "One Thousand Two Hundred Thirty Five Rupees Only )"},
+        {0.50_rs, ""},
+        {-2, ""},
+    };
+    for (const auto& [total, words] : cases) {
+        Put_Record({.TotalAccNos = total});
+        Update_Challan_Details(Db(), choice);
+        EXPECT_THAT(Read("AmountInWords", "Report_Challan"), ElementsAre(words)) << total.To_Double();
+    }
+}
+
 TEST_F(MonthWorkTables, Form12APrintsTheRateSavedWithTheMonth)
 {
     const auto digits = [this] {

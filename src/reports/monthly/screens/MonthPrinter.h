@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Client.h"
 #include "core/Session.h"
 #include "reports/monthly/MonthChoice.h"
 
