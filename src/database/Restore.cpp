@@ -6,6 +6,7 @@
 #include "platform/values/Failure.h"
 #include "platform/values/Files.h"
 
+#include <QFile>
 #include <QScopeGuard>
 
 namespace {

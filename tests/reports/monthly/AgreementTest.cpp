@@ -9,6 +9,8 @@
 #include "sample/SampleData.h"
 #include "support/DataTest.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using Amounts = std::vector<Currency>;
