@@ -5,6 +5,7 @@
 #include "platform/values/Files.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 Session::Session(Installation installation, QSettings& settings, Clock& clock, Prompts& prompts,
                  Launcher& launcher)

@@ -5,6 +5,8 @@
 #include "database/WorkingYear.h"
 #include "platform/values/Failure.h"
 
+#include <QFile>
+
 QString Get_New_YearCode(Database& general)
 {
     return In_Routine("Financial Year-Entry", "Get_New_YearCode", [&] {

@@ -4,6 +4,7 @@
 #include "platform/values/Failure.h"
 #include "platform/values/Files.h"
 
+#include <QFile>
 #include <QScopeGuard>
 
 namespace {

@@ -4,6 +4,8 @@
 #include "platform/values/Failure.h"
 #include "platform/values/Files.h"
 
+#include <QFile>
+
 QString General_File_Path(const QString& applicationFolder)
 {
     return Resolve_Path(applicationFolder, "Data/General.mdb");

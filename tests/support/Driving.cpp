@@ -2,7 +2,11 @@
 
 #include "platform/ui/GridView.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace {
 

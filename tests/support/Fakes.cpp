@@ -3,6 +3,10 @@
 #include "platform/ui/Window.h"
 #include "support/Driving.h"
 
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
 #include <utility>
 
 FakePrompts::~FakePrompts()

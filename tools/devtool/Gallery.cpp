@@ -18,6 +18,7 @@
 #include "shell/screens/frmPassword.h"
 #include "shell/screens/frmSplash.h"
 
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 

@@ -6,6 +6,8 @@
 #include "database/tables/Users.h"
 #include "platform/ui/Window.h"
 
+#include <QCoreApplication>
+
 Unattended::Unattended(const QString& folder)
     : session(Installation::Load(folder), settings, clock, *this, *this)
 {

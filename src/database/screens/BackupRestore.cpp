@@ -10,6 +10,7 @@
 #include "platform/values/Failure.h"
 #include "platform/values/Files.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {

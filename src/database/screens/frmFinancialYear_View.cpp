@@ -7,6 +7,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/values/DateText.h"
 
+#include <QFile>
+
 frmFinancialYear_View::frmFinancialYear_View(Session& session) : YearScreen(session, "Financial Year-View")
 {
     Column{Row{Captioned{"Year Code", lblYearCode}, Captioned{"Opening Year", lblOpeningYear},

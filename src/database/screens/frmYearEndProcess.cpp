@@ -5,6 +5,8 @@
 #include "database/YearEnd.h"
 #include "platform/ui/Layout.h"
 
+#include <QFile>
+
 frmYearEndProcess::frmYearEndProcess(Session& session)
     : Screen(session, "Year End Process", "Year End Process")
 {

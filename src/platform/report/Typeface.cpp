@@ -1,5 +1,7 @@
 #include "platform/report/Typeface.h"
 
+#include <algorithm>
+
 namespace {
 
 QFont Make_Font(double points, bool bold, bool italic)

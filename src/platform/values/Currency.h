@@ -34,6 +34,8 @@ public:
     [[nodiscard]] constexpr double To_Double() const { return static_cast<double>(units) / scale; }
 
     friend constexpr bool operator==(Currency, Currency) = default;
+    // clang-tidy 14 takes the 0 that a defaulted <=> is compared with for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     friend constexpr std::strong_ordering operator<=>(Currency, Currency) = default;
 
     constexpr Currency& operator+=(Currency other)

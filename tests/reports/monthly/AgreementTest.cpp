@@ -10,6 +10,8 @@
 #include "support/DataTest.h"
 #include "support/Figures.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using testing::_;
