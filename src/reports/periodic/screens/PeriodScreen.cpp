@@ -4,6 +4,8 @@
 #include "platform/values/DateText.h"
 #include "printing/screens/ShowReport.h"
 
+#include <utility>
+
 PeriodScreen::PeriodScreen(Session& session, const QString& caption, const char* label, int monthCount)
     : Screen(session, caption, label), monthCount(monthCount)
 {
@@ -59,7 +61,7 @@ Button* PeriodScreen::Report_Button(const QString& name, const QString& caption,
 Button* PeriodScreen::Return_Button(const QString& name, const QString& caption, Preparation prepare,
                                     AfterRefusal afterRefusal)
 {
-    return Report_Button(name, caption, [this, prepare, afterRefusal](Button& button) {
+    return Report_Button(name, caption, [this, prepare = std::move(prepare), afterRefusal](Button& button) {
         const ReportChoice choice = Current_Choice();
         if (!Is_WagesRegister_Entered(choice)) {
             button.setEnabled(afterRefusal == StaysEnabled);

@@ -3,10 +3,12 @@
 #include "reports/periodic/FormU.h"
 #include "reports/periodic/YearlyReturns.h"
 
+#include <utility>
+
 frmReport_Year::frmReport_Year(Session& session) : PeriodScreen(session, "Yearly Reports", "Report: Year", 12)
 {
     const auto fundReturn = [this](const QString& name, const QString& caption, Preparation prepare) {
-        return Return_Button(name, caption, prepare, WaitsForNewChoice);
+        return Return_Button(name, caption, std::move(prepare), WaitsForNewChoice);
     };
     Lay_Out("Firm Name :", WithLetterFields,
             Column{Row{fundReturn("cmdLetter", "&Letter", Prepare_Year_Letter),
