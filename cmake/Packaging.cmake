@@ -6,6 +6,7 @@ install(DIRECTORY resources/Reports resources/Misc DESTINATION share/kelvora)
 install(FILES resources/kelvora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/icons/kelvora.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES docs/user-guide.md docs/templates.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kelvora)
+install(FILES ${ENGINE_SOURCE}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kelvora RENAME LICENSE.sqlcipher)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvora)

@@ -110,6 +110,23 @@ TEST_F(BackupTest, ABackupHoldingWhatTheProgramDoesNotMakeIsRefused)
     EXPECT_TRUE(Is_Field_Exists(Db(), "WagesRegister", "TurnOver_Commission"));
 }
 
+// A schema row that the engine cannot take as it stands once brought the program down before any check.
+TEST_F(BackupTest, ABackupWhoseSchemaTheEngineRefusesLeavesNothingBehind)
+{
+    const QByteArray sound = Content_Of(session.gsDBPath);
+    Put_Content(backup, sound);
+    {
+        Database db = Database::Open(backup, session.installation.databasePassword);
+        db.Execute("PRAGMA writable_schema = ON");
+        db.Execute("UPDATE sqlite_master SET sql = 'CREATE TABLE DealerInfo AS SELECT 1 AS Name' "
+                   "WHERE name = 'DealerInfo'");
+    }
+    Restore_From(backup, "Error while Restore\rError ...");
+    EXPECT_TRUE(Content_Of(session.gsDBPath) == sound);
+    EXPECT_THAT(QDir(folder.filePath("Data")).entryList(QDir::Files),
+                ElementsAre("General.mdb", "Payroll2024.MDB"));
+}
+
 // Each page ends in a few bytes of filler, where a change is harmless.
 TEST_F(BackupTest, AMutatedBackupIsRefusedOrHoldsTheSameRows)
 {

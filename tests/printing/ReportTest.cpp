@@ -253,7 +253,8 @@ TEST_F(ReportTest, ATemplateOnlyReadsAndNeverTheUsers)
          "may not read UserProfile"},
         {"<table name='UserProfile' as='U' on='1'/><text>{U.UserName}</text>", "may not read UserProfile"},
         {"<sort>(SELECT UserName FROM userprofile)</sort>", "may not read UserProfile"},
-        {"<column name='X'>load_extension('libz')</column><text>{X}</text>", "may not use load_extension()"},
+        {"<column name='X'>load_extension('libz')</column><text>{X}</text>",
+         "no such function: load_extension"},
         {"<sort>1; DELETE FROM Employees; --</sort>", "may not write"},
         {"<sort>1; ATTACH '" + copy + "' AS copy; --</sort>", "may not attach a file"},
         {"<lookup name='FirmDetails' as='G' where='1; PRAGMA synchronous = OFF; --'/>",
@@ -266,6 +267,19 @@ TEST_F(ReportTest, ATemplateOnlyReadsAndNeverTheUsers)
     EXPECT_EQ(Db().Value<int>("PRAGMA synchronous"), 2);
     EXPECT_FALSE(QFile::exists(copy));
     EXPECT_EQ(Text(Request("<sort>E.Name DESC</sort>" + names)), "O'Neil|Chand|Bela");
+}
+
+// Calls that once brought the program down, printed its memory or held the window for minutes.
+TEST_F(ReportTest, AnEngineFunctionThatAHostileTemplateCallsEndsInABoxAtOnce)
+{
+    EXPECT_EQ(Text(Request(
+                  "<column name='X'>printf('%.*g', 2147483647, 0.01)</column><each><text>{X}</text></each>")),
+              "0.01|0.01|0.01");
+    for (const QByteArray node : {"X'000003FF'", "X'0000FFFF'"}) {
+        EXPECT_THAT(Refusal(Request("<column name='X'>rtreenode(1, " + node + ")</column><text>{X}</text>")),
+                    HasSubstr("no such function: rtreenode"));
+    }
+    EXPECT_EQ(Text(Request(names)), "O'Neil|Bela|Chand");
 }
 
 TEST_F(ReportTest, AReportThatRunsOnIsStoppedAndTheViewerKeepsItsReport)

@@ -113,6 +113,7 @@ void Database::Apply_Key(const QString& password)
     const QByteArray key = password.toUtf8();
     sqlite3_key(connection.get(), key.constData(), static_cast<int>(key.size()));
     try {
+        // Every file stays in SQLCipher 3's form, so that the release before still opens it.
         Execute("PRAGMA cipher_compatibility = 3");
         Execute("SELECT COUNT(*) FROM sqlite_master"); // The first read is what tries the key.
         Execute("PRAGMA synchronous = FULL");
