@@ -55,7 +55,7 @@ void Make_Room_For_Title(QMessageBox& box)
 {
     QFont bold = box.font();
     bold.setBold(true);
-    constexpr int titleBarButtons = 4;
+    constexpr int titleBarButtons = 4; // The icon too, each given two lines' width with its spacing.
     const int lineHeight = box.fontMetrics().height();
     int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + titleBarButtons * 2 * lineHeight;
     if (const QScreen* screen = box.screen())
