@@ -60,10 +60,9 @@ int main(int argc, char** argv)
 
     int status = EXIT_FAILURE;
     Guard(prompts, "Main Module", "Main", [&] {
-        QSettings settings("Kel-Vora", "Kel-Vora");
         Clock clock;
         Launcher launcher;
-        Session session(Installation::Load(folder), settings, clock, prompts, launcher);
+        Session session(Installation::Load(folder), clock, prompts, launcher);
         status = Run(session);
     });
     return status;

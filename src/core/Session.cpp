@@ -7,10 +7,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
-Session::Session(Installation installation, QSettings& settings, Clock& clock, Prompts& prompts,
-                 Launcher& launcher)
+Session::Session(Installation installation, Clock& clock, Prompts& prompts, Launcher& launcher)
     : installation(std::move(installation)),
-      settings(settings),
+      settings(Resolve_Path(this->installation.folder, "Settings.ini"), QSettings::IniFormat),
       clock(clock),
       prompts(prompts),
       launcher(launcher)

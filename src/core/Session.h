@@ -17,11 +17,12 @@ class Workspace;
 /// The state of one run of the program. It is passed by reference, so that tests can make their own.
 class Session {
 public:
-    Session(Installation installation, QSettings& settings, Clock& clock, Prompts& prompts,
-            Launcher& launcher);
+    Session(Installation installation, Clock& clock, Prompts& prompts, Launcher& launcher);
 
     const Installation installation;
-    QSettings& settings; ///< The user's settings store.
+    /// Month, year, login and window positions, kept beside Installation.ini, so that each
+    /// installation has its own.
+    QSettings settings;
     Clock& clock;
     Prompts& prompts;
     Launcher& launcher;

@@ -69,11 +69,10 @@ protected:
     void Switch_Year(const char* direction);
 
     QTemporaryDir folder;
-    QSettings settings{folder.filePath("settings.ini"), QSettings::IniFormat};
     FakeClock clock;
     FakePrompts prompts;
     FakeLauncher launcher;
-    Session session{Installation{.folder = folder.path()}, settings, clock, prompts, launcher};
+    Session session{Installation{.folder = folder.path()}, clock, prompts, launcher};
     std::optional<frmMain> window;
 };
 

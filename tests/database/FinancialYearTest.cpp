@@ -121,7 +121,7 @@ TEST_F(FinancialYearTest, ASwitchReadsThatYearsRatesAndRefusesADamagedOrForeignF
     EXPECT_EQ(session.gsDBPath, nextFile);
     EXPECT_EQ(session.rates.OwnerESI, 3.25F);
     EXPECT_EQ(session.giFirmCount, 0);
-    EXPECT_EQ(settings.value("Financial Year/ClosingDate"), "31/03/2026");
+    EXPECT_EQ(session.settings.value("Financial Year/ClosingDate"), "31/03/2026");
 }
 
 TEST_F(FinancialYearTest, AFileOnDiskBecomesTheNewYearOnlyWhenItIsTheProgramsOwn)

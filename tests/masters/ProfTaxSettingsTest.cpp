@@ -39,3 +39,36 @@ TEST_F(ProfTaxSettingsTest, KeepsOneSettingForEachDateNewestFirst)
         Click(form, "cmdClose");
     });
 }
+
+TEST_F(ProfTaxSettingsTest, TheFirstTwoBandsStandLeftAndTheOtherThreeRightInTheirOrder)
+{
+    Open_Modal<frmProfTaxSettings>([&](QWidget& form) {
+        const auto At = [&](const char* name) { return Find(form, name).mapTo(&form, QPoint()); };
+        const QPoint date = At("dtpEntryDate");
+        const QPoint band1 = At("txtSalary1");
+        const QPoint band2 = At("txtSalary2");
+        EXPECT_LT(date.y(), band1.y());
+        EXPECT_EQ(band1.x(), band2.x());
+        EXPECT_LT(band1.y(), band2.y());
+        int above = date.y() - 1;
+        for (const char* name : {"txtSalary3", "txtSalary4", "txtSalary5"}) {
+            SCOPED_TRACE(name);
+            EXPECT_GT(At(name).x(), band1.x() + Find(form, "txtSalary1").width());
+            EXPECT_EQ(At(name).x(), At("txtSalary3").x());
+            EXPECT_GT(At(name).y(), above);
+            above = At(name).y();
+        }
+        EXPECT_LE(At("txtSalary5").y(), band2.y() + Find(form, "txtSalary2").height());
+        const auto& list = Find<GridView>(form, "lvwPT");
+        EXPECT_GE(list.width(), list.sizeHint().width()) << "The dates of effect are cut short";
+
+        Click(form, "cmdNewSave");
+        for (const QString name :
+             {"dtpEntryDate", "txtSalary1", "txtSalary2", "txtSalary3", "txtSalary4", "txtSalary5"}) {
+            EXPECT_EQ(Focused(form), name);
+            Press(form, Qt::Key_Return);
+        }
+        Click(form, "cmdEditCancel");
+        Click(form, "cmdClose");
+    });
+}

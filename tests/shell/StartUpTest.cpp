@@ -10,8 +10,8 @@ class StartUpTest : public DataTest {
 protected:
     bool Start(const QString& home, const QString& client = {})
     {
-        started.emplace(Installation{.folder = home, .clientName = client}, settings, clock, prompts,
-                        launcher);
+        started.reset();
+        started.emplace(Installation{.folder = home, .clientName = client}, clock, prompts, launcher);
         return Open_Installation(*started);
     }
 
@@ -66,4 +66,23 @@ TEST_F(StartUpTest, ASingleFileInAnyLetterCaseWorksAndCanNameTheClient)
     ASSERT_TRUE(Start(folder.path(), "Corvelmar"));
     EXPECT_FALSE(started->gbGeneralDB);
     EXPECT_TRUE(started->Current_Client().Has_Commissions());
+}
+
+TEST_F(StartUpTest, EachInstallationKeepsItsOwnMonthAndYear)
+{
+    const QString other = folder.filePath("other");
+    Create_Installation(Installation{.folder = other}, 2025, "sample");
+    session.Set_Viewed_Month({2026, 6, 1});
+
+    ASSERT_TRUE(Start(other));
+    EXPECT_EQ(started->Viewed_Month(), QDate(2002, 1, 1));
+    EXPECT_EQ(started->settings.value("Financial Year/ClosingDate").toString(), "31/03/2026");
+    started->Set_Viewed_Month({2025, 3, 1});
+
+    ASSERT_TRUE(Start(folder.path()));
+    EXPECT_EQ(started->Viewed_Month(), QDate(2026, 6, 1));
+    EXPECT_EQ(started->settings.value("Financial Year/ClosingDate").toString(), "31/03/2025");
+    ASSERT_TRUE(Start(other));
+    EXPECT_EQ(started->Viewed_Month(), QDate(2025, 3, 1));
+    EXPECT_TRUE(QFile::exists(other + "/Settings.ini"));
 }

@@ -30,9 +30,8 @@ protected:
     void Fail_On(const QString& table, const QString& statement = "INSERT");
 
     QTemporaryDir folder;
-    QSettings settings{folder.filePath("settings.ini"), QSettings::IniFormat};
     FakeClock clock;
     FakePrompts prompts;
     FakeLauncher launcher;
-    Session session{Installation{.folder = folder.path()}, settings, clock, prompts, launcher};
+    Session session{Installation{.folder = folder.path()}, clock, prompts, launcher};
 };

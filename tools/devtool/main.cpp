@@ -3,6 +3,7 @@
 #include "sample/SampleData.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace {
 

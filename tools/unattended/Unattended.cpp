@@ -8,8 +8,7 @@
 
 #include <QCoreApplication>
 
-Unattended::Unattended(const QString& folder)
-    : session(Installation::Load(folder), settings, clock, *this, *this)
+Unattended::Unattended(const QString& folder) : session(Installation::Load(folder), clock, *this, *this)
 {
     Set_Basic_Values(session);
     Database& db = session.Working_Database();

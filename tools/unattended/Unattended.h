@@ -4,13 +4,10 @@
 #include "platform/ui/Launcher.h"
 #include "platform/ui/Prompts.h"
 
-#include <QTemporaryDir>
-
 /// A session on an existing installation with nobody at the keyboard. The administrator is logged in,
-/// every question is answered with Yes, no program is started, and the user's own settings are left alone.
+/// every question is answered with Yes and no program is started. Month and window positions go into
+/// the installation's own settings, as they would at the desk.
 class Unattended : private Prompts, private Launcher {
-    QTemporaryDir scratch;
-    QSettings settings{scratch.filePath("settings.ini"), QSettings::IniFormat};
     Clock clock;
 
 public:

@@ -9,15 +9,20 @@ frmProfTaxSettings::frmProfTaxSettings(Session& session)
 {
     using S = ProfTaxSetting;
     auto* fraPT = Named<QGroupBox>("fraPT");
-    const Form bands{{"Effect from:", dtpEntryDate},
-                     {"Not less than Rs. 3,000  but less than Rs. 5,000", Add_Band(&S::Salary3000)},
-                     {"Not less than Rs. 5,000  but less than Rs. 8,000", Add_Band(&S::Salary5000)},
-                     {"Not less than Rs. 8,000  but less than Rs. 10,000", Add_Band(&S::Salary8000)},
-                     {"Not less than Rs. 10,000  but less than Rs. 15,000", Add_Band(&S::Salary10000)},
-                     {"Not less than Rs. 15,000  and above", Add_Band(&S::Salary15000)}};
-    Column{Row{Group{fraPT, bands}, lvwPT}, Row{Stretch{}, cmdNewSave, cmdEditCancel, cmdDelete, cmdClose}}
+    const Row bands{Form{{"Effect from:", dtpEntryDate},
+                         {"Not less than Rs. 3,000  but less than Rs. 5,000", Add_Band(&S::Salary3000)},
+                         {"Not less than Rs. 5,000  but less than Rs. 8,000", Add_Band(&S::Salary5000)}},
+                    Form{{"Not less than Rs. 8,000  but less than Rs. 10,000", Add_Band(&S::Salary8000)},
+                         {"Not less than Rs. 10,000  but less than Rs. 15,000", Add_Band(&S::Salary10000)},
+                         {"Not less than Rs. 15,000  and above", Add_Band(&S::Salary15000)}}};
+    Column{Row{Group{fraPT, Column{bands, Stretch{}}}, lvwPT},
+           Row{Stretch{}, cmdNewSave, cmdEditCancel, cmdDelete, cmdClose}}
         .Attach_To(this);
 
+    // The list is no higher than the bands, and keeps its width: beside the two columns of bands
+    // it would otherwise give way and cut its dates short.
+    lvwPT->Set_Visible_Rows(4);
+    lvwPT->setMinimumWidth(lvwPT->sizeHint().width());
     fields.Bind(dtpEntryDate, &S::EntryDate);
     ClearFields();
     state.Enable_While_Editing({fraPT});

@@ -7,7 +7,9 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 
 namespace {
@@ -47,6 +49,25 @@ QMessageBox::Icon Box_Icon(Prompts::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+/// Window managers write a title in bold beside the window's icon and up to three buttons, and cut it
+/// short on a box narrower than that. Qt's own allowance for the title is narrower.
+void Make_Room_For_Title(QMessageBox& box)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    constexpr int titleBarButtons = 4; // The icon too, each given two lines' width with its spacing.
+    const int lineHeight = box.fontMetrics().height();
+    int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + titleBarButtons * 2 * lineHeight;
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    // The box takes the least width its layout allows, so the room goes into the layout.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
+}
+
 int Show_Box(QString text, Prompts::Icon icon, const QString& caption, QMessageBox::StandardButtons buttons,
              QMessageBox::StandardButton preferred = QMessageBox::Yes)
 {
@@ -54,6 +75,7 @@ int Show_Box(QString text, Prompts::Icon icon, const QString& caption, QMessageB
     text.replace("\r\n", "\n").replace(u'\r', u'\n');
     QMessageBox box(Box_Icon(icon), caption, text, buttons, Opener());
     box.setTextFormat(Qt::PlainText);
+    Make_Room_For_Title(box);
     if (buttons.testFlag(preferred))
         box.setDefaultButton(preferred);
     return box.exec();
