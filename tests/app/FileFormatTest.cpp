@@ -43,11 +43,10 @@ TEST(FileFormatTest, AFileOfTheReleaseBeforeOpensIsBroughtUpToDateAndSavedInItsO
 {
     const QTemporaryDir folder;
     Copy_Older_Installation(folder.path());
-    QSettings settings(folder.filePath("settings.ini"), QSettings::IniFormat);
     FakeClock clock;
     FakePrompts prompts;
     FakeLauncher launcher;
-    Session session{Installation::Load(folder.path()), settings, clock, prompts, launcher};
+    Session session{Installation::Load(folder.path()), clock, prompts, launcher};
     Set_Basic_Values(session);
     ASSERT_EQ(session.glOpeningYear, 2024);
     QStringList warnings;
