@@ -353,6 +353,40 @@ TEST_F(WagesRegisterTest, EveryWindowNamesTheOneThatWaitsForSaveOrCancel)
     EXPECT_EQ(active(), &form);
 }
 
+TEST_F(WagesRegisterTest, TheTaxSummaryShownAndSavedCountsOnlyWhoPaid)
+{
+    profTaxTable.Insert(Db(), {.ID = 1,
+                               .EntryDate = QDate(2024, 4, 1),
+                               .Salary3000 = 30,
+                               .Salary5000 = 60,
+                               .Salary8000 = 100,
+                               .Salary10000 = 175,
+                               .Salary15000 = 208});
+    for (const auto& [slNo, absentDays] : {std::pair{1, 0.0F}, {2, 10.0F}, {3, 30.0F}}) {
+        const int id = Add_Employee({.SlNo = slNo,
+                                     .Name = QString("Liable %1").arg(slNo),
+                                     .BasicPay = 12'000,
+                                     .GrossSalary = 15'000,
+                                     .IsProfessionalTaxApplicable = true});
+        leaveDaysTable.Insert(Db(), {id, firm, absentDays, 0, june});
+    }
+    auto& form = Open_New_Month();
+    const std::pair<const char*, QString> shown[] = {
+        {"lblProfTax_No_15000", "2"}, {"lblProfTax_Rate_15000", "208"},   {"lblProfTax_Amount_15000", "416"},
+        {"lblProfTax_No_Total", "2"}, {"lblProfTax_Amount_Total", "416"},
+    };
+    for (const auto& [label, text] : shown)
+        EXPECT_EQ(Text_Of(form, label), text) << label;
+    Update(form);
+
+    const auto saved = monthlyProfTaxTable.Select(Db());
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_EQ(saved[0].bands[4].ProfTax_No, 2);
+    EXPECT_EQ(saved[0].bands[4].ProfTax_Amount, 416);
+    EXPECT_EQ(saved[0].ProfTax_No_Total, 2);
+    EXPECT_EQ(saved[0].ProfTax_Amount_Total, 416);
+}
+
 TEST_F(WagesRegisterTest, AReloadedMonthShowsAndExportsItsTotals)
 {
     Add_Employee({.SlNo = 11, .Name = "Ravi", .BasicPay = 6000, .IncomeTax = 150});
