@@ -233,6 +233,49 @@ TEST_F(WagesRegisterTest, RefusesDaysThatDoNotAddUp)
     EXPECT_EQ(Text_Of(form, "cmdNewSave"), "&New");
 }
 
+TEST_F(WagesRegisterTest, LeaveTakenCountsTheOtherSavedMonthsOfTheCalendarYear)
+{
+    // Each month's days tell whether it was counted: 1 January and 1 December are, the month itself and
+    // the years before and after are not.
+    const std::pair<QDate, float> saved[]{{QDate(2024, 1, 1), 1},
+                                          {QDate(2024, 12, 1), 2},
+                                          {june, 4},
+                                          {QDate(2023, 12, 1), 8},
+                                          {QDate(2025, 1, 1), 16}};
+    for (const auto& [month, days] : saved)
+        wagesRegisterTable.Insert(Db(), {.WageDate = month, .EmployeeID = asha, .LeaveDaysCurrent = days});
+    auto& form = Open_New_Month();
+    Click_Cell(form, "lvwWorkers", 0, NameColumn);
+    EXPECT_EQ(Text_Of(form, "lblLeave_Applied"), "3.0");
+}
+
+TEST_F(WagesRegisterTest, CancelClearsTheDetailAndGivesBackTheListAndUpdate)
+{
+    auto& form = Open_New_Month();
+    const auto netPay = Column_Of(form, "lvwWorkers", NetPayColumn);
+    for (const bool isNew : {true, false}) {
+        SCOPED_TRACE(isNew ? "New" : "Edit");
+        if (isNew) {
+            Click(form, "cmdNewSave");
+            Enter_SlNo(form, "10");
+        } else {
+            Edit_First_Row(form);
+        }
+        Type(form, "txtAbsentDays", "2");
+        EXPECT_EQ(Text_Of(form, "lblName"), "Asha");
+        EXPECT_FALSE(Find(form, "lvwWorkers").isEnabled());
+        EXPECT_FALSE(Find(form, "cmdUpdate").isEnabled());
+
+        Click(form, "cmdEditCancel");
+        EXPECT_EQ(Text_Of(form, "lblName"), "");
+        EXPECT_EQ(Text_Of(form, "lblNetPay"), "0.00");
+        EXPECT_TRUE(Find(form, "lvwWorkers").isEnabled());
+        EXPECT_TRUE(Find(form, "cmdUpdate").isEnabled());
+        EXPECT_EQ(Text_Of(form, "cmdNewSave"), "&New");
+        EXPECT_EQ(Column_Of(form, "lvwWorkers", NetPayColumn), netPay);
+    }
+}
+
 TEST_F(WagesRegisterTest, AddsAndRemovesRows)
 {
     const int ravi = Add_Employee({.SlNo = 2, .Name = "Ravi", .DOJ = QDate(2024, 7, 1), .BasicPay = 6000});
