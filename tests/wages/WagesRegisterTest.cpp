@@ -11,6 +11,7 @@
 #include "wages/screens/frmOverTime.h"
 #include "wages/screens/frmWagesRegister.h"
 
+#include <QCheckBox>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -274,6 +275,13 @@ TEST_F(WagesRegisterTest, CancelClearsTheDetailAndGivesBackTheListAndUpdate)
         EXPECT_EQ(Text_Of(form, "cmdNewSave"), "&New");
         EXPECT_EQ(Column_Of(form, "lvwWorkers", NetPayColumn), netPay);
     }
+}
+
+TEST_F(WagesRegisterTest, TheEmptyDetailTicksNoFixedDeduction)
+{
+    auto& form = Open_New_Month();
+    for (const char* box : {"chkIsESIFixedDecutionAmount", "chkIsPFFixedDecutionAmount"})
+        EXPECT_FALSE(Find<QCheckBox>(form, box).isChecked()) << box;
 }
 
 TEST_F(WagesRegisterTest, AddsAndRemovesRows)
