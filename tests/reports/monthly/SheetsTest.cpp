@@ -1,10 +1,9 @@
 #include "MonthFixture.h"
 #include "database/tables/Advances.h"
-#include "platform/report/Report.h"
-#include "printing/OpenReport.h"
 #include "reports/monthly/BankSheets.h"
 #include "reports/monthly/MonthRequests.h"
 #include "reports/monthly/WagesSheet.h"
+#include "support/PrintedTexts.h"
 
 #include <QRegularExpression>
 
@@ -91,11 +90,7 @@ TEST_F(MonthSheets, BankStatementsAndTheirSheetsKeepToTheChosenDepartment)
         return texts.filter(QRegularExpression("(WEAVER|DYER)")).join(u' ');
     };
     const auto printed = [&](const ReportRequest& request) {
-        const auto report = Open_Report(session, request);
-        QStringList texts;
-        for (int page = 0; page < report->Page_Count(); ++page)
-            texts += report->Texts(page);
-        return people(texts);
+        return people(Printed_Texts(session, request));
     };
     EXPECT_EQ(printed(Request_BankStatement_Salary(Db(), choice, Client(""))), "WEAVER");
     EXPECT_EQ(printed(Request_BankStatement_Bonus(choice)), "WEAVER");

@@ -1,7 +1,5 @@
 #include "database/tables/Wages.h"
 #include "database/tables/WorkTables.h"
-#include "platform/report/Report.h"
-#include "printing/OpenReport.h"
 #include "reports/periodic/BetweenMonths.h"
 #include "reports/periodic/FormU.h"
 #include "reports/periodic/HalfYearlyReturns.h"
@@ -11,6 +9,7 @@
 #include "reports/periodic/screens/frmReport_General.h"
 #include "reports/periodic/screens/frmReport_Quarterly.h"
 #include "reports/periodic/screens/frmReport_Year.h"
+#include "support/PrintedTexts.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -119,11 +118,7 @@ TEST_F(PeriodicReportsTest, EachCategoryClauseTakesItsOwnMembers)
         return names.join(u' ');
     };
     const auto printed = [&](const ReportRequest& request) {
-        const auto report = Open_Report(session, request);
-        QStringList texts;
-        for (int page = 0; page < report->Page_Count(); ++page)
-            texts += report->Texts(page);
-        return listed(texts);
+        return listed(Printed_Texts(session, request));
     };
     const QString all = "ESIONLY PFONLY BOTHSCHEMES NEITHER";
     // The flags saved with the wage row; the employee's present flags; the amounts deducted.
