@@ -17,11 +17,6 @@ Currency Load_Leave_Summary(Database& db, int employeeID, QDate month)
 
 } // namespace
 
-EmployeeDetail::EmployeeDetail()
-{
-    row.IsPFFixedDecutionAmount = row.IsESIFixedDecutionAmount = true;
-}
-
 EmployeeDetail::EmployeeDetail(Database& db, const WageMonth& month, RegisterRow shown)
     : row(std::move(shown)),
       absentDays(month.Days() - Shown_Days(row.WorkingDays)),

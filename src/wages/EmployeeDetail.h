@@ -8,7 +8,7 @@
 class EmployeeDetail {
 public:
     /// Nobody's yet.
-    EmployeeDetail();
+    EmployeeDetail() = default;
     /// A row of the register, with its figures as they stand.
     EmployeeDetail(Database& db, const WageMonth& month, RegisterRow shown);
 

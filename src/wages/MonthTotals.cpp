@@ -73,7 +73,10 @@ MonthlyProfTax Calculate_ProfTax_Summary(Rows rows, const WageMonth& month)
         summary.bands[band].ProfTax_Rate = month.profTax[band];
     for (const WageRow& row : rows) {
         const auto band = Find_ProfTax_Band(Get_ProfTax_Salary(row));
-        if (!row.IsProfessionalTaxApplied || !band)
+        // Only who paid his band's tax counts in it, so that the return declares what was taken: one
+        // whose pay did not cover the tax is in no band, and a band's amount is its count times its rate.
+        if (!row.IsProfessionalTaxApplied || !band ||
+            row.ProfessionalTax != Round_Half_Away(month.profTax[*band], 2))
             continue;
         ++summary.bands[*band].ProfTax_No;
         ++summary.ProfTax_No_Total;

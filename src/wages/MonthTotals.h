@@ -6,7 +6,7 @@
 /// Sets the record's head counts, sums and PF accounts, and leaves its other members alone.
 void Calculate_Month_Totals(MonthlyRecord& record, std::span<const RegisterRow> rows, const WageMonth& month);
 
-/// Bands each liable row by the salary that decided its tax, so that a band's amount is its count times its
-/// rate, less the tax of those whose pay did not cover it.
+/// Bands each liable row that paid its tax by the salary that decided it, so that a band's amount is its
+/// count times its rate.
 [[nodiscard]] MonthlyProfTax Calculate_ProfTax_Summary(std::span<const RegisterRow> rows,
                                                        const WageMonth& month);

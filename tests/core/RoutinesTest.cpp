@@ -1,4 +1,5 @@
 #include "core/AmountInWords.h"
+#include "core/Client.h"
 #include "core/Dates.h"
 #include "core/Lookups.h"
 #include "core/RecordUse.h"
@@ -19,6 +20,40 @@ TEST(AmountInWords, GroupsTheIndianWay)
     };
     for (const auto& [amount, words] : cases)
         EXPECT_EQ(Number_To_Words(amount), words);
+}
+
+TEST(Client, EachVariantBelongsToItsOwnClients)
+{
+    using Switch = bool (Client::*)() const;
+    const Switch switches[]{
+        &Client::Is_Named_After_First_Firm,
+        &Client::Has_Commissions,
+        &Client::Has_OverTime,
+        &Client::Proposes_Serial_Numbers,
+        &Client::Has_Travel_Food_Insurance,
+        &Client::Has_TurnOver_Allowance,
+        &Client::Pays_ESI_On_Gross_Salary,
+        &Client::Ignores_Allowance_Total,
+        &Client::Requires_Month_Details,
+        &Client::Allows_Excess_Leave,
+        &Client::Prints_On_A5,
+        &Client::Has_Wide_Wages_Register,
+        &Client::Exports_Bank_Statements,
+        &Client::Has_Bank_Letter,
+    };
+    // One character for each switch above, in its order; a name is compared in any case.
+    const std::pair<const char*, const char*> clients[]{
+        {"corvelmar", "10010000000001"},  {"Corvellan", "00010000000001"}, {"CORVELLIS", "00010000000001"},
+        {"Halverin", "01100100111010"},   {"mossgard", "01000000111010"},  {"QUORVANE", "01101110101110"},
+        {"q.t.lareno", "00001011000100"}, {"QT LARENO", "00000000000000"}, {"", "00000000000000"},
+    };
+    for (const auto& [name, expected] : clients) {
+        const Client client(name);
+        QString found;
+        for (const Switch is : switches)
+            found += (client.*is)() ? u'1' : u'0';
+        EXPECT_EQ(found, expected) << name;
+    }
 }
 
 TEST(Dates, OpenTheFinancialYearInApril)

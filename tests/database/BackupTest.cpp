@@ -8,6 +8,8 @@
 #include "support/OldestForm.h"
 
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class BackupTest : public DataTest {
 protected:
@@ -47,12 +49,48 @@ TEST_F(BackupTest, ARestoreBringsBackTheRecordsAndTheRates)
     EXPECT_EQ(session.rates.WorkerPF, 12);
 }
 
+TEST_F(BackupTest, ARestoredFileTakesNothingFromTheJournalOfTheFileItReplaces)
+{
+    Add_Firm();
+    prompts.Choose(backup);
+    prompts.Expect("Data Backup Completed Successfully.");
+    Backup_Data(session);
+    Add_Firm("SECOND");
+
+    // A program that stopped in the middle of a save leaves its journal beside the working file.
+    const QString journal = session.gsDBPath + "-journal";
+    session.Close_Databases();
+    const pid_t child = fork();
+    if (child == 0) {
+        Database db = Database::Open(session.gsDBPath, session.installation.databasePassword);
+        db.Execute("PRAGMA cache_size = 1"); // So that the change reaches the file before any commit.
+        db.Execute("BEGIN");
+        db.Execute("DELETE FROM FirmDetails");
+        db.Execute("CREATE TABLE Filler (Bytes)");
+        db.Execute("INSERT INTO Filler VALUES (randomblob(1000000))");
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(QFile::exists(journal));
+
+    Restore_From(backup, "Restore Over.");
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_EQ(Get_RecordsCount(Db(), "FirmDetails"), 1);
+}
+
 TEST_F(BackupTest, ABackupNeverReplacesADataFile)
 {
-    prompts.Choose(session.gsGeneralDBPath);
-    prompts.Answer_Yes("Data file already exists! overwrite?");
-    prompts.Expect("Error while backup\rError ...");
-    Backup_Data(session);
+    const QString yearFile = session.gsDBPath;
+    ASSERT_TRUE(yearFile.endsWith("/Payroll2024.MDB"));
+    for (const QString& target : {session.gsGeneralDBPath, yearFile}) {
+        const QByteArray content = Content_Of(target);
+        prompts.Choose(target);
+        prompts.Answer_Yes("Data file already exists! overwrite?");
+        prompts.Expect("Error while backup\rError ...");
+        Backup_Data(session);
+        EXPECT_TRUE(Content_Of(target) == content) << target.toStdString();
+    }
 }
 
 TEST_F(BackupTest, WhatIsNoSoundBackupChangesNothing)

@@ -2,7 +2,10 @@
 #include "database/tables/EmployeeRegisters.h"
 #include "database/tables/Wages.h"
 #include "masters/screens/frmAllowances.h"
+#include "shell/screens/frmUserProfile.h"
 #include "support/ScreenTest.h"
+
+#include <QMdiSubWindow>
 
 class AllowanceMasterTest : public ScreenTest {
 protected:
@@ -70,4 +73,21 @@ TEST_F(AllowanceMasterTest, ShowsWhatIsPickedFromTheList)
     Click(form, "cmdList");
     EXPECT_EQ(Text_Of(form, "txtName"), "Cycle");
     EXPECT_EQ(Text_Of(form, "lblRecPosition"), "1/2");
+}
+
+// Each names the other window without a full stop; only the allowances bring it forward.
+TEST_F(AllowanceMasterTest, TheBoxNamingAWindowThatWaitsForSaveOrCancel)
+{
+    const auto active = [this] { return workspace.activeSubWindow()->widget(); };
+    auto& allowances = Open<frmAllowances>();
+    Click(allowances, "cmdNewSave");
+    prompts.Expect("Please Save or Cancel Changes in " + allowances.windowTitle());
+    auto& users = Open<frmUserProfile>();
+    EXPECT_EQ(active(), &users);
+    Click(allowances, "cmdEditCancel");
+
+    Click(users, "cmdNewSave");
+    prompts.Expect("Please Save or Cancel Changes in " + users.windowTitle());
+    Open<frmAllowances>();
+    EXPECT_EQ(active(), &users);
 }

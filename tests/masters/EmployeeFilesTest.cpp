@@ -156,6 +156,10 @@ TEST_F(EmployeeFilesTest, OpensEachFileWithItsProgramOrOffersACopy)
     EXPECT_THAT(launcher.started, ElementsAre(QStringList{session.general.gsPath_PDF, stored + "1_1.pdf"}));
     EXPECT_THAT(launcher.opened, ElementsAre(stored + "1_2.doc", stored + "1_3.jpg"));
     EXPECT_FALSE(QFile::permissions(stored + "1_2.doc") & QFile::WriteOwner);
+    launcher.succeeds = false;
+    prompts.Expect("Error while File Opening\rError 0 : No program could open " + stored + "1_2.doc.");
+    Click_Cell(form, "sprAttach", 1, openColumn);
+    launcher.succeeds = true;
 
     Click(form, "cmdEditCancel");
     prompts.Expect("File path should not be empty.\r\nBrowse any one file.");

@@ -246,6 +246,44 @@ TEST_F(EmployeeWindowTest, AmountsKeepTheirPatternWhenShownSavedAndCancelled)
     EXPECT_EQ(Text_Of(form, "txtBasicPay"), "12000.00");
 }
 
+TEST_F(EmployeeWindowTest, AFractionFromOutsideDataIsShownAndSavedAsStored)
+{
+    Add_Employee({.SlNo = 1,
+                  .Name = "Asha",
+                  .Age = "30",
+                  .Designation = "Clerk",
+                  .BasicPay = 9000,
+                  .GrossSalary = 9000,
+                  .LeaveDaysPerYear = 12.5,
+                  .InsuranceApplicable = true,
+                  .InsuranceNo = "E1",
+                  .IsESIFixedDecutionAmount = true,
+                  .ESIFixedDecutionAmount = 250.5_rs,
+                  .PFApplicable = true,
+                  .PFAccountNo = "P1",
+                  .IsPFFixedDecutionAmount = true,
+                  .PFFixedDecutionAmount = 300.25_rs});
+    auto& form = Open<frmEmployeeDetails>();
+    const std::pair<const char*, const char*> shown[] = {
+        {"txtLeaveDaysPerYear", "12.5"},
+        {"txtESIFixedDeductionAmount", "250.5"},
+        {"txtPFFixedDeductionAmount", "300.25"},
+    };
+    for (const auto& [box, text] : shown)
+        EXPECT_EQ(Text_Of(form, box), QString(text)) << box;
+    Click(form, "cmdEditCancel");
+    Save(form);
+    const Employee saved = Load_Employee(session, 1).employee;
+    EXPECT_EQ(saved.LeaveDaysPerYear, 12.5F);
+    EXPECT_EQ(saved.ESIFixedDecutionAmount, 250.5_rs);
+    EXPECT_EQ(saved.PFFixedDecutionAmount, 300.25_rs);
+
+    // Only whole rupees and days are typed.
+    Click(form, "cmdEditCancel");
+    Type(form, "txtESIFixedDeductionAmount", "99.5");
+    EXPECT_EQ(Text_Of(form, "txtESIFixedDeductionAmount"), QString("99."));
+}
+
 TEST_F(EmployeeWindowTest, NewLeavesThePayPreviewEmptyUntilThePayIsTyped)
 {
     Add_Employee({.SlNo = 1,

@@ -316,4 +316,11 @@ TEST_F(ReportTest, WhatFollowsAListTakesItsLastLineAndTotalsAlongToANewPage)
     ASSERT_EQ(tall->Page_Count(), 2);
     EXPECT_EQ(tall->Texts(0), (QStringList{"Name", "Pay", "O'Neil", "100.25", "Bela", "20.00"}));
     EXPECT_EQ(tall->Texts(1), (QStringList{"Name", "Pay", "Chand", "3.00", "All", "123.25", "signed"}));
+
+    // Together they would fill a page, but not one that begins with the heads again: they stay apart.
+    const auto taller =
+        Open_Report(session, Request(list + R"(<box height="257"><text>signed</text></box>)"));
+    ASSERT_EQ(taller->Page_Count(), 2);
+    EXPECT_EQ(taller->Texts(0).mid(4), (QStringList{"Bela", "20.00", "Chand", "3.00", "All", "123.25"}));
+    EXPECT_EQ(taller->Texts(1), QStringList{"signed"});
 }

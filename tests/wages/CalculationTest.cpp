@@ -176,7 +176,7 @@ TEST_F(CalculationTest, TotalsFollowTheMemberships)
         ElementsAre(785, 1100, 500, 10, 2811));
 }
 
-TEST_F(CalculationTest, TheTaxSummaryBandsEachRowByTheSalaryThatDecidedItsTax)
+TEST_F(CalculationTest, TheTaxSummaryCountsInABandOnlyWhoPaidItsTax)
 {
     const auto liable = [](int basicPay, int grossSalary) {
         return Employee{.BasicPay = basicPay,
@@ -184,8 +184,13 @@ TEST_F(CalculationTest, TheTaxSummaryBandsEachRowByTheSalaryThatDecidedItsTax)
                         .HRA_Percentage = 10,
                         .IsProfessionalTaxApplicable = true};
     };
-    std::vector<RegisterRow> rows{Row_Of(liable(12'320, 15'000)), Row_Of(liable(9000, 12'000)),
-                                  Row_Of(liable(2500, 3200)), Row_Of(liable(12'000, 15'000), 30)};
+    month.profTax[2] = 0; // The band from 8000 takes nothing, and still counts those who are in it.
+    // In the last band: one present, one absent for 10 days, one for all 30 and one whose 0.2 days of
+    // pay do not cover the tax.
+    std::vector<RegisterRow> rows{Row_Of(liable(12'320, 15'000)),     Row_Of(liable(12'320, 15'000), 10),
+                                  Row_Of(liable(12'000, 15'000), 30), Row_Of(liable(12'000, 15'000), 29.8F),
+                                  Row_Of(liable(9000, 12'000)),       Row_Of(liable(6000, 9000), 30),
+                                  Row_Of(liable(2500, 3200))};
     dues.billCommission = 600; // Lifts a gross salary of 4500 into the band from 5000.
     rows.push_back(Row_Of(liable(4000, 4500)));
     rows.push_back(Row_Of({.BasicPay = 12'000, .GrossSalary = 15'000}));
@@ -197,11 +202,11 @@ TEST_F(CalculationTest, TheTaxSummaryBandsEachRowByTheSalaryThatDecidedItsTax)
         counts[band] = tax.bands[band].ProfTax_No;
         amounts[band] = tax.bands[band].ProfTax_Amount;
         rates[band] = tax.bands[band].ProfTax_Rate;
+        EXPECT_EQ(amounts[band], rates[band] * counts[band]) << "band " << band;
     }
-    EXPECT_THAT(rates, ElementsAre(30, 60, 100, 200, 250));
-    // The last band holds one who had too little pay for his tax: he counts, with nothing.
-    EXPECT_THAT(counts, ElementsAre(1, 1, 0, 1, 2));
-    EXPECT_THAT(amounts, ElementsAre(30, 60, 0, 200, 250));
-    EXPECT_EQ(tax.ProfTax_No_Total, 5);
-    EXPECT_EQ(tax.ProfTax_Amount_Total, 540);
+    EXPECT_THAT(rates, ElementsAre(30, 60, 0, 200, 250));
+    EXPECT_THAT(counts, ElementsAre(1, 1, 1, 1, 2));
+    EXPECT_THAT(amounts, ElementsAre(30, 60, 0, 200, 500));
+    EXPECT_EQ(tax.ProfTax_No_Total, 6);
+    EXPECT_EQ(tax.ProfTax_Amount_Total, 790);
 }

@@ -11,6 +11,7 @@
 #include "wages/screens/frmOverTime.h"
 #include "wages/screens/frmWagesRegister.h"
 
+#include <QCheckBox>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -233,6 +234,56 @@ TEST_F(WagesRegisterTest, RefusesDaysThatDoNotAddUp)
     EXPECT_EQ(Text_Of(form, "cmdNewSave"), "&New");
 }
 
+TEST_F(WagesRegisterTest, LeaveTakenCountsTheOtherSavedMonthsOfTheCalendarYear)
+{
+    // Each month's days tell whether it was counted: 1 January and 1 December are, the month itself and
+    // the years before and after are not.
+    const std::pair<QDate, float> saved[]{{QDate(2024, 1, 1), 1},
+                                          {QDate(2024, 12, 1), 2},
+                                          {june, 4},
+                                          {QDate(2023, 12, 1), 8},
+                                          {QDate(2025, 1, 1), 16}};
+    for (const auto& [month, days] : saved)
+        wagesRegisterTable.Insert(Db(), {.WageDate = month, .EmployeeID = asha, .LeaveDaysCurrent = days});
+    auto& form = Open_New_Month();
+    Click_Cell(form, "lvwWorkers", 0, NameColumn);
+    EXPECT_EQ(Text_Of(form, "lblLeave_Applied"), "3.0");
+}
+
+TEST_F(WagesRegisterTest, CancelClearsTheDetailAndGivesBackTheListAndUpdate)
+{
+    auto& form = Open_New_Month();
+    const auto netPay = Column_Of(form, "lvwWorkers", NetPayColumn);
+    for (const bool isNew : {true, false}) {
+        SCOPED_TRACE(isNew ? "New" : "Edit");
+        if (isNew) {
+            Click(form, "cmdNewSave");
+            Enter_SlNo(form, "10");
+        } else {
+            Edit_First_Row(form);
+        }
+        Type(form, "txtAbsentDays", "2");
+        EXPECT_EQ(Text_Of(form, "lblName"), "Asha");
+        EXPECT_FALSE(Find(form, "lvwWorkers").isEnabled());
+        EXPECT_FALSE(Find(form, "cmdUpdate").isEnabled());
+
+        Click(form, "cmdEditCancel");
+        EXPECT_EQ(Text_Of(form, "lblName"), "");
+        EXPECT_EQ(Text_Of(form, "lblNetPay"), "0.00");
+        EXPECT_TRUE(Find(form, "lvwWorkers").isEnabled());
+        EXPECT_TRUE(Find(form, "cmdUpdate").isEnabled());
+        EXPECT_EQ(Text_Of(form, "cmdNewSave"), "&New");
+        EXPECT_EQ(Column_Of(form, "lvwWorkers", NetPayColumn), netPay);
+    }
+}
+
+TEST_F(WagesRegisterTest, TheEmptyDetailTicksNoFixedDeduction)
+{
+    auto& form = Open_New_Month();
+    for (const char* box : {"chkIsESIFixedDecutionAmount", "chkIsPFFixedDecutionAmount"})
+        EXPECT_FALSE(Find<QCheckBox>(form, box).isChecked()) << box;
+}
+
 TEST_F(WagesRegisterTest, AddsAndRemovesRows)
 {
     const int ravi = Add_Employee({.SlNo = 2, .Name = "Ravi", .DOJ = QDate(2024, 7, 1), .BasicPay = 6000});
@@ -351,6 +402,40 @@ TEST_F(WagesRegisterTest, EveryWindowNamesTheOneThatWaitsForSaveOrCancel)
     prompts.Expect(waiting);
     Open<frmOverTime>();
     EXPECT_EQ(active(), &form);
+}
+
+TEST_F(WagesRegisterTest, TheTaxSummaryShownAndSavedCountsOnlyWhoPaid)
+{
+    profTaxTable.Insert(Db(), {.ID = 1,
+                               .EntryDate = QDate(2024, 4, 1),
+                               .Salary3000 = 30,
+                               .Salary5000 = 60,
+                               .Salary8000 = 100,
+                               .Salary10000 = 175,
+                               .Salary15000 = 208});
+    for (const auto& [slNo, absentDays] : {std::pair{1, 0.0F}, {2, 10.0F}, {3, 30.0F}}) {
+        const int id = Add_Employee({.SlNo = slNo,
+                                     .Name = QString("Liable %1").arg(slNo),
+                                     .BasicPay = 12'000,
+                                     .GrossSalary = 15'000,
+                                     .IsProfessionalTaxApplicable = true});
+        leaveDaysTable.Insert(Db(), {id, firm, absentDays, 0, june});
+    }
+    auto& form = Open_New_Month();
+    const std::pair<const char*, QString> shown[] = {
+        {"lblProfTax_No_15000", "2"}, {"lblProfTax_Rate_15000", "208"},   {"lblProfTax_Amount_15000", "416"},
+        {"lblProfTax_No_Total", "2"}, {"lblProfTax_Amount_Total", "416"},
+    };
+    for (const auto& [label, text] : shown)
+        EXPECT_EQ(Text_Of(form, label), text) << label;
+    Update(form);
+
+    const auto saved = monthlyProfTaxTable.Select(Db());
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_EQ(saved[0].bands[4].ProfTax_No, 2);
+    EXPECT_EQ(saved[0].bands[4].ProfTax_Amount, 416);
+    EXPECT_EQ(saved[0].ProfTax_No_Total, 2);
+    EXPECT_EQ(saved[0].ProfTax_Amount_Total, 416);
 }
 
 TEST_F(WagesRegisterTest, AReloadedMonthShowsAndExportsItsTotals)

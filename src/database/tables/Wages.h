@@ -126,7 +126,7 @@ extern const Table<MonthlyRecord> monthlyRecordTable;
 struct ProfTaxBand {
     int ProfTax_No = 0;
     Currency ProfTax_Rate;
-    Currency ProfTax_Amount; ///< What was deducted, which need not be count x rate.
+    Currency ProfTax_Amount; ///< What was deducted: the count times the rate.
 };
 
 struct MonthlyProfTax {

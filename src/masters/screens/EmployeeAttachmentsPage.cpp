@@ -52,7 +52,7 @@ bool Show_Picture(Session& session, const QString& path)
     return session.launcher.Start(program, command << path);
 }
 
-/// False when the viewer could not be started. One that is not set has been reported.
+/// False when no program opened the file. A viewer that is not set has been reported.
 bool Start_Viewer(Session& session, FileKind kind, const QString& path)
 {
     const auto start = [&](const QString& program, const char* label) {
@@ -150,7 +150,7 @@ void EmployeeAttachmentsPage::Open_Attachment(AttachedFile attachment)
                        QFileInfo(path).suffix().toLower());
         In_Routine(label, "Download_Attachment", [&] { Download_Attachment(path, attachment.name); });
     } else if (!Start_Viewer(session, kind, path)) {
-        prompts.Error("Error while File Opening\rError 0 : The program for this file could not be started.");
+        prompts.Error("Error while File Opening\rError 0 : No program could open " + path + ".");
     }
 }
 

@@ -55,7 +55,9 @@ private:
         return chkIsResigned->isChecked() || chkIsTransfered->isChecked();
     }
 
-    static constexpr NumberFormat fixedAmount{.decimals = 0, .maximum = 5000};
+    // Whole rupees are typed, but what came from outside with paise is shown and saved as it is.
+    static constexpr NumberFormat fixedAmount{
+        .decimals = Currency::places, .typedDecimals = 0, .maximum = 5000, .padded = false};
 
     const Clock& clock;
     Bindings<Employee> bindings;

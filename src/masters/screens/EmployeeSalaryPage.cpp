@@ -117,7 +117,8 @@ LayoutItem EmployeeSalaryPage::Deductions()
         {"LIC Account No.s:", txtLIC_AccountNos},
         {lblInsurance_Amount, txtInsurance_Amount},
         {"Leave Days/Year:",
-         Amount("txtLeaveDaysPerYear", &E::LeaveDaysPerYear, {.decimals = 0, .maximum = 365})},
+         Amount("txtLeaveDaysPerYear", &E::LeaveDaysPerYear,
+                {.decimals = Currency::places, .typedDecimals = 0, .maximum = 365, .padded = false})},
     };
     return Column{form, Stretch{}};
 }

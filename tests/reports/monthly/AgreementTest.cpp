@@ -1,14 +1,13 @@
 #include "core/AmountInWords.h"
 #include "database/tables/Wages.h"
-#include "platform/report/Report.h"
 #include "platform/values/Rounding.h"
-#include "printing/OpenReport.h"
 #include "reports/monthly/AllowanceDetails.h"
 #include "reports/monthly/FundForms.h"
 #include "reports/monthly/MonthRequests.h"
 #include "sample/SampleData.h"
 #include "support/DataTest.h"
 #include "support/Figures.h"
+#include "support/PrintedTexts.h"
 
 #include <QRegularExpression>
 
@@ -35,14 +34,7 @@ protected:
                                           {choice.month});
     }
 
-    QStringList Print(const ReportRequest& request)
-    {
-        const auto report = Open_Report(session, request);
-        QStringList texts;
-        for (int page = 0; page < report->Page_Count(); ++page)
-            texts << report->Texts(page);
-        return texts;
-    }
+    QStringList Print(const ReportRequest& request) { return Printed_Texts(session, request); }
 
     Currency Sum(Currency WageRow::*amount) const
     {

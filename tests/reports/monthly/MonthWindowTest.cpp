@@ -1,9 +1,13 @@
 #include "MonthFixture.h"
 #include "database/tables/Advances.h"
 #include "database/tables/Commissions.h"
+#include "database/tables/MonthInputs.h"
+#include "database/tables/Rates.h"
 #include "platform/report/Report.h"
 #include "printing/screens/frmReport.h"
 #include "reports/monthly/screens/frmReport_Month.h"
+#include "wages/NewRegister.h"
+#include "wages/SavedMonth.h"
 
 namespace {
 
@@ -126,6 +130,23 @@ TEST_F(MonthWindow, MembersOfBothSchemesAreEnoughForAListButNotForTheFundsForms)
     EXPECT_EQ(Listed_By("cmdBankStatement_Bonus"), "BOTH");
     prompts.Expect("No Records.");
     EXPECT_EQ(Press_Button("cmdChallanNos"), "");
+}
+
+TEST_F(MonthWindow, Form5ACountsThoseWhoPaidTheTax)
+{
+    profTaxTable.Insert(Db(), {.ID = 1, .EntryDate = {2024, 4, 1}, .Salary15000 = 208});
+    for (const float absentDays : {0.0F, 10.0F, 30.0F}) {
+        const int id =
+            Add_Employee({.BasicPay = 12'000, .GrossSalary = 15'000, .IsProfessionalTaxApplicable = true});
+        leaveDaysTable.Insert(Db(), {id, choice.firmID, absentDays, 0, choice.month});
+    }
+    const WageMonth month = Load_Wage_Month(session, choice.firmID, choice.month);
+    Save_Month(Db(), month, Create_New_Register(Db(), month), {});
+
+    Press_Button("cmdProfTax");
+    const auto band = texts.indexOf("Rs. 15,000 and above");
+    ASSERT_GE(band, 0);
+    EXPECT_EQ(texts.mid(band + 1, 3), QStringList({"2", "208.00", "416.00"}));
 }
 
 TEST_F(MonthWindow, Form5OpensForAnyJoinerAndForm10OnlyForALeavingMember)

@@ -1,11 +1,16 @@
 #include "MonthFixture.h"
 #include "database/tables/Advances.h"
 #include "reports/monthly/BankSheets.h"
+#include "reports/monthly/MonthRequests.h"
 #include "reports/monthly/WagesSheet.h"
+#include "support/PrintedTexts.h"
+
+#include <QRegularExpression>
 
 namespace {
 
 using MonthSheets = MonthFixture;
+using testing::Contains;
 
 /// Each row's cells between bars; a bold one begins with a star.
 QStringList Lines_Of(const Sheet& sheet)
@@ -70,6 +75,30 @@ TEST_F(MonthSheets, TheLetterPaysTheActiveAccountsAndTheDepartments)
                             "|MILL||ESI:|2.00", "|*555||Professional Tax (P.T.):|3.00",
                             "|||Income Tax (I.T.):|4.00", "|||Edu. Cess:|5.00",
                             "|||*Department Total  Amount:|*15.00", "|||*Grand Total:|*1015.00"));
+}
+
+TEST_F(MonthSheets, BankStatementsAndTheirSheetsKeepToTheChosenDepartment)
+{
+    for (const auto& [name, department] : {std::pair{"WEAVER", "Men's Wear"}, {"DYER", "Sarees"}}) {
+        const int id = Add_Paid({.Name = name, .BankAccountNo = "001", .Department = department},
+                                {.NetPay = 1000, .PF = 10});
+        bonusDetailTable.Insert(
+            Db(), {.FirmID = choice.firmID, .EntryDate = choice.month, .EmployeeID = id, .Amount = 70});
+    }
+    choice.department = "MEN'S WEAR";
+    const auto people = [](const QStringList& texts) {
+        return texts.filter(QRegularExpression("(WEAVER|DYER)")).join(u' ');
+    };
+    const auto printed = [&](const ReportRequest& request) {
+        return people(Printed_Texts(session, request));
+    };
+    EXPECT_EQ(printed(Request_BankStatement_Salary(Db(), choice, Client(""))), "WEAVER");
+    EXPECT_EQ(printed(Request_BankStatement_Bonus(choice)), "WEAVER");
+    EXPECT_EQ(people(Lines_Of(Fill_BankStatement_Salary_Details_ZHQ(Db(), choice))), "1|WEAVER||001|1000.00");
+    EXPECT_EQ(people(Lines_Of(Fill_BankStatement_Bonus_Details(Db(), choice))), "1|WEAVER||001|70.00");
+    const Sheet letter = Fill_BankStatement_Salary_Details_MDLFAX(Db(), choice, clock.Today());
+    EXPECT_EQ(people(Lines_Of(letter)), "1|WEAVER||001|1000.00");
+    EXPECT_THAT(Lines_Of(letter), Contains("|||Provident Fund (P.F.):|10.00"));
 }
 
 TEST_F(MonthSheets, TheWagesSheetListsEveryRowAndComputesItsOwnNetPay)

@@ -9,6 +9,7 @@
 #include "reports/periodic/screens/frmReport_General.h"
 #include "reports/periodic/screens/frmReport_Quarterly.h"
 #include "reports/periodic/screens/frmReport_Year.h"
+#include "support/PrintedTexts.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -90,6 +91,57 @@ TEST_F(PeriodicReportsTest, FormUCountsHeadsAtThePeriodsEdgesAndWeighsEachMonthB
                                                 {"TotalSalary", 4000}};
     for (const auto& [name, expected] : figures)
         EXPECT_EQ(Formula<Currency>(formU, name), expected) << name;
+}
+
+TEST_F(PeriodicReportsTest, EachCategoryClauseTakesItsOwnMembers)
+{
+    const std::tuple<const char*, bool, bool> people[]{{"ESIONLY", true, false},
+                                                       {"PFONLY", false, true},
+                                                       {"BOTHSCHEMES", true, true},
+                                                       {"NEITHER", false, false}};
+    for (const auto& [name, esi, pf] : people) {
+        const int id = Add_Employee({.Name = name, .InsuranceApplicable = esi, .PFApplicable = pf});
+        wagesRegisterTable.Insert(Db(), {.WageDate = april,
+                                         .FirmID = firm,
+                                         .EmployeeID = id,
+                                         .ESI = esi ? 18 : 0,
+                                         .PF = pf ? 120 : 0,
+                                         .InsuranceApplicable = esi,
+                                         .PFApplicable = pf});
+    }
+    const auto listed = [&](const auto& texts) {
+        QStringList names;
+        for (const auto& [name, esi, pf] : people) {
+            if (std::ranges::find(texts, name) != texts.end())
+                names << name;
+        }
+        return names.join(u' ');
+    };
+    const auto printed = [&](const ReportRequest& request) {
+        return listed(Printed_Texts(session, request));
+    };
+    const QString all = "ESIONLY PFONLY BOTHSCHEMES NEITHER";
+    // The flags saved with the wage row; the employee's present flags; the amounts deducted.
+    const struct {
+        Category category;
+        QString byFilter, byForm3A1, byForm3A2;
+    } cases[]{
+        {Category::All, all, all, all},
+        {Category::ESI, "ESIONLY", "ESIONLY", "ESIONLY"},
+        {Category::PF, "PFONLY", "PFONLY", "PFONLY"},
+        {Category::ESIAndPF, "BOTHSCHEMES", "BOTHSCHEMES", "BOTHSCHEMES"},
+        {Category::NoESIOrPF, "NEITHER", "NEITHER", all},
+    };
+    for (const auto& [category, byFilter, byForm3A1, byForm3A2] : cases) {
+        SCOPED_TRACE(static_cast<int>(category));
+        EXPECT_EQ(listed(Db().Values<QString>(
+                      "SELECT (SELECT Name FROM Employees E WHERE E.ID = EmployeeID) FROM WagesRegister "
+                      "WHERE 1 = 1" +
+                      Get_Category_Filter(category))),
+                  byFilter);
+        EXPECT_EQ(printed(Prepare_Form3A_1(Db(), Months(april, 12, category))), byForm3A1);
+        EXPECT_EQ(printed(Prepare_Form3A_2(Db(), Months(april, 12, category))), byForm3A2);
+    }
 }
 
 TEST_F(PeriodicReportsTest, RatesComeFromTheFirmsOwnMonths)

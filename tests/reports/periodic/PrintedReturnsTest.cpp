@@ -4,7 +4,6 @@
 #include "platform/values/DateText.h"
 #include "platform/values/NumberText.h"
 #include "platform/values/Rounding.h"
-#include "printing/OpenReport.h"
 #include "reports/periodic/BetweenMonths.h"
 #include "reports/periodic/FormU.h"
 #include "reports/periodic/GeneralReports.h"
@@ -13,6 +12,7 @@
 #include "sample/SampleData.h"
 #include "support/DataTest.h"
 #include "support/Figures.h"
+#include "support/PrintedTexts.h"
 #include "wages/WageFunctions.h"
 
 using testing::Contains;
@@ -28,14 +28,7 @@ protected:
             .firmID = 1, .period = Period::Of_Months(QDate(sampleYear, 4, 1), count), .category = category};
     }
 
-    QStringList Printed(const ReportRequest& request)
-    {
-        const auto report = Open_Report(session, request);
-        QStringList texts;
-        for (int page = 0; page < report->Page_Count(); ++page)
-            texts += report->Texts(page);
-        return texts;
-    }
+    QStringList Printed(const ReportRequest& request) { return Printed_Texts(session, request); }
 };
 
 TEST_F(PrintedReturnsTest, TotalsEqualTheSumsOfTheSavedMonths)
