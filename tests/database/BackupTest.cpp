@@ -7,6 +7,8 @@
 #include "support/Fingerprint.h"
 #include "support/OldestForm.h"
 
+#include <QRegularExpression>
+
 #include <random>
 
 class BackupTest : public DataTest {
@@ -74,6 +76,14 @@ TEST_F(BackupTest, WhatIsNoSoundBackupChangesNothing)
 // in a backup would go on working behind its back, or break every later start.
 TEST_F(BackupTest, ABackupHoldingWhatTheProgramDoesNotMakeIsRefused)
 {
+    const auto Schema_Row = [](const QString& values) {
+        return QStringList{"PRAGMA writable_schema = ON",
+                           "INSERT INTO sqlite_master VALUES (" + values + ")"};
+    };
+    const QString withoutFHName =
+        Db().Value<QString>("SELECT sql FROM sqlite_master WHERE name = 'Employees'")
+            .remove(QRegularExpression(", `FHName` [^,]*"));
+    ASSERT_FALSE(withoutFHName.contains("FHName"));
     const QByteArray sound = Content_Of(session.gsDBPath);
     const auto backup_With = [&](const QStringList& statements) {
         Put_Content(backup, sound);
@@ -94,6 +104,17 @@ TEST_F(BackupTest, ABackupHoldingWhatTheProgramDoesNotMakeIsRefused)
              {"DROP INDEX WagesRegister_by_FirmID_WageDate",
               "CREATE UNIQUE INDEX WagesRegister_by_FirmID_WageDate ON WagesRegister (FirmID, WageDate)"},
              {"DROP TABLE MonthlyRecord"},
+             // A column that no update step adds.
+             {"DROP TABLE Employees", withoutFHName},
+             // Rows of the schema written by hand, under the names of the engine's own.
+             Schema_Row("'table', 'sqlite_sequence', 'sqlite_sequence', 0, 'CREATE TRIGGER t AFTER INSERT ON "
+                        "ActivityLog BEGIN UPDATE Employees SET BasicPay = BasicPay * 2; END'"),
+             Schema_Row("'table', 'sqlite_sequence', 'sqlite_sequence', 0, 'CREATE VIEW v AS SELECT 1'"),
+             {"CREATE INDEX i ON Employees (Name)", "PRAGMA writable_schema = ON",
+              "UPDATE sqlite_master SET type = 'table', name = 'sqlite_sequence', tbl_name = "
+              "'sqlite_sequence' "
+              "WHERE name = 'i'"},
+             Schema_Row("'index', 'sqlite_autoindex_Employees_1', 'Employees', 0, NULL"),
          }) {
         backup_With(foreign);
         Restore_From(backup, "Error while Restore\rError ...");
