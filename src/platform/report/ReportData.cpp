@@ -1,6 +1,5 @@
 #include "platform/report/ReportData.h"
 
-#include "platform/sql/ReadOnlyScope.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Text.h"
 
@@ -156,7 +155,7 @@ int ReportData::Want(const QString& name, const Element& by)
     return number;
 }
 
-void ReportData::Check_Fragments(const PlainWords& plainly) const
+void ReportData::Check_Fragments(ReadOnlyScope& scope, const PlainWords& plainly) const
 {
     QStringList tables;
     for (const Source& source : sources) {
@@ -165,46 +164,53 @@ void ReportData::Check_Fragments(const PlainWords& plainly) const
     }
     for (const Fragment& fragment : fragments) {
         try {
-            std::ignore = db.Prepare("SELECT 0 FROM " + tables.join(", ") + u' ' +
-                                     With_Columns_Spelled_Out(fragment.clause));
+            std::ignore = scope.Prepare("SELECT 0 FROM " + tables.join(", ") + u' ' +
+                                        With_Columns_Spelled_Out(fragment.clause));
         } catch (const Failure& failure) {
             throw Failure(fragment.place + ": " + plainly(failure), failure.number);
         }
     }
 }
 
-void ReportData::Read(const Selection& selection, const Decoders& decoders, const ReportWatch& watch)
+void ReportData::Read(const Selection& selection, const Decoders& decoders, UserSqlRules rules,
+                      const ReportWatch& watch)
 {
     const ParsedSelection parsed =
         Parse_Selection(selection, [this](const QString& name) { return Resolve_Selected(name); });
     QStringList tables;
     QString order = With_Columns_Spelled_Out(sorting.join(", "));
     // Anyone can edit a template, and its SQL runs on the working file's one connection.
-    const ReadOnlyScope scope(db, {"UserProfile"}, [&] { return watch.Is_Overdue(); });
+    const int longestValue = rules.longestValue;
+    rules.isOverdue = [&] { return watch.Is_Overdue(); };
+    ReadOnlyScope scope(db, std::move(rules));
     const auto plainly = [&](const Failure& failure) {
         if (scope.Was_Stopped())
             return watch.Overdue().description;
+        if (ReadOnlyScope::Is_Too_Long(failure))
+            return QString("The report was stopped: a text or picture would be longer than %1 bytes.")
+                .arg(longestValue);
         return scope.Refused().isEmpty() ? failure.description : "a report may not " + scope.Refused() + '.';
     };
-    Check_Fragments(plainly);
+    Check_Fragments(scope, plainly);
     try {
         for (const Source& source : sources) {
             if (source.isLookup) {
-                Fetch(&source, source.clause + " LIMIT 1", parsed, decoders, watch);
+                Fetch(scope, &source, source.clause + " LIMIT 1", parsed, decoders, watch);
                 continue;
             }
             tables << source.clause;
             order += (order.isEmpty() ? "" : ", ") + Quote_Name(source.alias) + ".rowid";
         }
-        rowCount = Fetch(nullptr, tables.join(u' ') + " WHERE " + parsed.condition + " ORDER BY " + order,
-                         parsed, decoders, watch);
+        rowCount =
+            Fetch(scope, nullptr, tables.join(u' ') + " WHERE " + parsed.condition + " ORDER BY " + order,
+                  parsed, decoders, watch);
     } catch (const Failure& failure) {
         throw Failure(templateName + ": " + plainly(failure), failure.number);
     }
 }
 
-int ReportData::Fetch(const Source* lookup, const QString& clauses, const ParsedSelection& selection,
-                      const Decoders& decoders, const ReportWatch& watch)
+int ReportData::Fetch(ReadOnlyScope& scope, const Source* lookup, const QString& clauses,
+                      const ParsedSelection& selection, const Decoders& decoders, const ReportWatch& watch)
 {
     std::vector<Wanted*> columns;
     QString sql = "SELECT 0";
@@ -232,7 +238,9 @@ int ReportData::Fetch(const Source* lookup, const QString& clauses, const Parsed
     }
 
     int count = 0;
-    for (Statement rows = db.Query(sql, values); rows.Step(); ++count) {
+    Statement rows = scope.Prepare(sql);
+    rows.Bind_All(values);
+    for (; rows.Step(); ++count) {
         watch.Check_Rows(count + 1);
         for (std::size_t i = 0; i < columns.size(); ++i)
             columns[i]->values.push_back(rows.Get_Field_Value<SqlValue>(static_cast<int>(i) + 1));

@@ -4,6 +4,7 @@
 #include "platform/report/SelectionParser.h"
 #include "platform/report/Template.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/ReadOnlyScope.h"
 
 /// The rows of a report. The layout first says which columns it wants; only those are then read.
 class ReportData {
@@ -27,8 +28,10 @@ public:
     [[nodiscard]] int Want(const QString& name, const Element& by);
     [[nodiscard]] DataColumn::Type Type_Of(int column) const { return wanted[column].column.type; }
 
-    /// Throws when the template's SQL would do more than read, or reads the users.
-    void Read(const Selection& selection, const Decoders& decoders, const ReportWatch& watch);
+    /// Throws when the template's SQL would do more than `rules` allow. Its functions are defined only while
+    /// the rows are read.
+    void Read(const Selection& selection, const Decoders& decoders, UserSqlRules rules,
+              const ReportWatch& watch);
 
     [[nodiscard]] int Row_Count() const { return rowCount; }
     /// NULL beyond the last row, except for a lookup's column.
@@ -59,11 +62,11 @@ private:
     void Add_Sorting(const Element& element);
     [[nodiscard]] QString With_Columns_Spelled_Out(QString sql) const;
     using PlainWords = std::function<QString(const Failure&)>;
-    void Check_Fragments(const PlainWords& plainly) const;
+    void Check_Fragments(ReadOnlyScope& scope, const PlainWords& plainly) const;
     [[nodiscard]] std::optional<DataColumn> Find_Column(const Source& source, const QString& name) const;
     [[nodiscard]] DataColumn Resolve_Selected(const QString& name) const;
-    int Fetch(const Source* lookup, const QString& clauses, const ParsedSelection& selection,
-              const Decoders& decoders, const ReportWatch& watch);
+    int Fetch(ReadOnlyScope& scope, const Source* lookup, const QString& clauses,
+              const ParsedSelection& selection, const Decoders& decoders, const ReportWatch& watch);
 
     Database& db;
     QString templateName;
