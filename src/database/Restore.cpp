@@ -25,6 +25,8 @@ void Restore_Working_Database(Session& session, const QString& backup)
     const auto tidy = qScopeGuard([&] { QFile::remove(copy); });
     Copy_File_Safely(backup, copy);
     try {
+        // Back in the rollback journal before it is read, which would otherwise leave files beside it.
+        std::ignore = Database::Open(copy, session.installation.databasePassword);
         Check_Backup(Database::Open(copy, session.installation.databasePassword, Database::Access::ReadOnly));
     } catch (Failure& failure) {
         failure.description.replace(copy, backup);

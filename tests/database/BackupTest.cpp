@@ -2,6 +2,8 @@
 #include "core/Lookups.h"
 #include "database/Restore.h"
 #include "database/screens/BackupRestore.h"
+#include "database/tables/Wages.h"
+#include "platform/sql/Transaction.h"
 #include "support/DataTest.h"
 #include "support/FileContent.h"
 #include "support/Fingerprint.h"
@@ -129,6 +131,34 @@ TEST_F(BackupTest, ABackupHoldingWhatTheProgramDoesNotMakeIsRefused)
     }
     Restore_From(backup, "Restore Over.");
     EXPECT_TRUE(Is_Field_Exists(Db(), "WagesRegister", "TurnOver_Commission"));
+}
+
+// Every copy is of the file alone, which is whole only with a rollback journal.
+TEST_F(BackupTest, ABackupInWalModeIsPutBackInTheRollbackJournalSoThatTheExitCopyHoldsTheMonth)
+{
+    Put_Content(backup, Content_Of(session.gsDBPath));
+    EXPECT_EQ(Database::Open(backup, session.installation.databasePassword)
+                  .Value<QString>("PRAGMA journal_mode = WAL"),
+              "wal");
+    Restore_From(backup, "Restore Over.");
+
+    const QDate month(2024, 6, 1);
+    {
+        Transaction save(Db());
+        wagesRegisterTable.Insert(Db(), {.WageDate = month, .FirmID = 1, .EmployeeID = 1, .NetPay = 5000});
+        monthlyRecordTable.Insert(Db(), {.WageDate = month, .FirmID = 1});
+        save.Commit();
+    }
+    EXPECT_EQ(Db().Value<QString>("PRAGMA journal_mode"), "delete");
+    EXPECT_THAT(QDir(folder.filePath("Data")).entryList(QDir::Files),
+                ElementsAre("General.mdb", "Payroll2024.MDB"));
+    QDir(folder.path()).mkdir("Backup");
+    const QString exitCopy = folder.filePath("Backup/20240715.BPR");
+    prompts.Expect("Auto Data Backup Completed Successfully.\r\nPath: " + exitCopy);
+    Auto_Backup_Data(session);
+    Database copy =
+        Database::Open(exitCopy, session.installation.databasePassword, Database::Access::ReadOnly);
+    EXPECT_EQ(copy.Value<int>("SELECT COUNT(*) FROM WagesRegister WHERE WageDate = ?", {month}), 1);
 }
 
 // Each page ends in a few bytes of filler, where a change is harmless.
