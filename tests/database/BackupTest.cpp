@@ -188,11 +188,13 @@ TEST_F(BackupTest, TheWeekdayCopyIsAZipOrTheArchiversWorkAndSurvivesItsFailure)
 
     QDir().mkdir(copies);
     const QString archiver = session.general.gsPath_Winrar_Application_File = folder.filePath("pack; it");
-    Close_Program("Data Copied to Dropbox Folder.\r\nPath: " + copies + "/Mon.zip");
-    EXPECT_TRUE(Content_Of(copies + "/Mon.zip").startsWith("PK\3\4"));
-    EXPECT_TRUE(Content_Of(copies + "/Mon.zip").contains("Payroll2024.MDB"));
-
-    Put_Content(archiver, "#!/bin/sh\n[ \"$1 $2\" = 'a -ap' ] && cp \"$4\" \"$3\"\n");
+    // Missing, and then a file that is no program.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Close_Program("Data Copied to Dropbox Folder.\r\nPath: " + copies + "/Mon.zip");
+        EXPECT_TRUE(Content_Of(copies + "/Mon.zip").startsWith("PK\3\4"));
+        EXPECT_TRUE(Content_Of(copies + "/Mon.zip").contains("Payroll2024.MDB"));
+        Put_Content(archiver, "#!/bin/sh\n[ \"$1 $2\" = 'a -ap' ] && cp \"$4\" \"$3\"\n");
+    }
     QFile::setPermissions(archiver, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Close_Program("Data Copied to Dropbox Folder.\r\nPath: " + copies + "/Mon.rar");
     Put_Content(archiver, "#!/bin/sh\necho half > \"$3\"; exit 5\n");

@@ -150,7 +150,11 @@ TEST_F(EmployeeFilesTest, OpensEachFileWithItsProgramOrOffersACopy)
     Click_Cell(form, "sprAttach", 0, browseColumn);
     prompts.Expect("PDF Application File is Missing/not set...");
     Click_Cell(form, "sprAttach", 0, openColumn);
+    // A restored backup brings its maker's settings: a path may name any file, which is not a program.
     session.general.gsPath_PDF = Source("pdf reader");
+    prompts.Expect("PDF Application File is Missing/not set...");
+    Click_Cell(form, "sprAttach", 0, openColumn);
+    QFile::setPermissions(session.general.gsPath_PDF, QFile::ReadOwner | QFile::ExeOwner);
     for (int row = 0; row < 3; ++row)
         Click_Cell(form, "sprAttach", row, openColumn);
     EXPECT_THAT(launcher.started, ElementsAre(QStringList{session.general.gsPath_PDF, stored + "1_1.pdf"}));

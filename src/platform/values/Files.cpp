@@ -49,6 +49,12 @@ QString Resolve_Path(const QString& folder, const QString& relative)
     return path;
 }
 
+bool Is_Program_File(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.isExecutable();
+}
+
 void Make_Folder(const QString& path)
 {
     if (!QDir().mkpath(path))

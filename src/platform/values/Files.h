@@ -6,6 +6,9 @@
 /// there in another letter case.
 [[nodiscard]] QString Resolve_Path(const QString& folder, const QString& relative);
 
+/// Whether `path` is a program that may be started: a file, or a link to one, that may be executed.
+[[nodiscard]] bool Is_Program_File(const QString& path);
+
 /// Creates a folder and its parents. Throws on failure.
 void Make_Folder(const QString& path);
 
