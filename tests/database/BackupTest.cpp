@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <random>
+#include <sys/stat.h>
 
 class BackupTest : public DataTest {
 protected:
@@ -72,6 +73,17 @@ TEST_F(BackupTest, WhatIsNoSoundBackupChangesNothing)
     }
     EXPECT_THAT(QDir(folder.filePath("Data")).entryList(QDir::Files),
                 ElementsAre("General.mdb", "Payroll2024.MDB"));
+
+    // Reading them would wait, or go on, without end.
+    const QString pipe = folder.filePath("pipe.BPR");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("zero.BPR")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.BPR"));
+    for (const QString& name : {"pipe.BPR", "zero.BPR", "folder.BPR"}) {
+        Restore_From(folder.filePath(name),
+                     "Error while Restore\rError 0 : " + folder.filePath(name) + " is not a file.");
+        EXPECT_TRUE(Content_Of(session.gsDBPath) == sound);
+    }
 }
 
 // The program makes no trigger or view, and only its own tables, columns and indexes. Anything else
