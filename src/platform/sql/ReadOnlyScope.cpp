@@ -96,8 +96,9 @@ void ReadOnlyScope::Take_Off_Functions(std::size_t count) noexcept
 
 Statement ReadOnlyScope::Prepare(const QString& sql)
 {
+    Statement statement = db.Prepare(sql); // First, so that a fault of its own is told with its own text.
     Check_Tables_Opened(sql);
-    return db.Prepare(sql);
+    return statement;
 }
 
 // An older engine tells the authorizer nothing of a table from which no column is taken, as in
