@@ -285,7 +285,7 @@ TEST_F(ReportTest, ATemplateOnlyReadsAndNeverTheUsers)
     EXPECT_THAT(Refusal(Request("<column name='X' type='number'>(SELECT COUNT(*) FROM pragma_table_info("
                                 "'UserProfile'))</column><text>{X}</text>" +
                                 names)),
-                testing::AnyOf(HasSubstr("may not read pragma_table_info"), HasSubstr("no such table")));
+                testing::AnyOf(HasSubstr("a report may not"), HasSubstr("no such table: pragma_table_info")));
     EXPECT_EQ(employeeTable.Select(Db()).size(), 3U);
     EXPECT_EQ(Db().Value<int>("PRAGMA synchronous"), 2);
     EXPECT_FALSE(QFile::exists(copy));
