@@ -79,7 +79,7 @@ TEST_F(BackupTest, WhatIsNoSoundBackupChangesNothing)
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("zero.BPR")));
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder.BPR"));
-    for (const QString& name : {"pipe.BPR", "zero.BPR", "folder.BPR"}) {
+    for (const char* name : {"pipe.BPR", "zero.BPR", "folder.BPR"}) {
         Restore_From(folder.filePath(name),
                      "Error while Restore\rError 0 : " + folder.filePath(name) + " is not a file.");
         EXPECT_TRUE(Content_Of(session.gsDBPath) == sound);
