@@ -4,9 +4,12 @@
 #include "platform/sql/Transaction.h"
 #include "platform/values/DateText.h"
 #include "platform/values/Failure.h"
+#include "platform/values/Files.h"
 #include "platform/values/NumberText.h"
 #include "platform/values/Rounding.h"
 #include "platform/values/Text.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -72,6 +75,8 @@ void Read_Own_Table(Database& db, const QString& table, const QStringList& colum
 
 CompanionFile::CompanionFile(const QString& path, const QString& password) : path(path)
 {
+    if (QFileInfo::exists(path)) // A missing one is told by the opening.
+        Check_Is_File(path);
     if (!Is_Access_File(path))
         ownFormat = Database::Open(path, password, Database::Access::ReadOnly);
 }

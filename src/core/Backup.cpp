@@ -58,7 +58,7 @@ QString Write_Weekday_Copy(const QString& dataFile, const QString& folder, const
     const QString copy = scratch.filePath(QFileInfo(dataFile).fileName());
     Copy_File_Safely(dataFile, copy);
 
-    const bool hasArchiver = QFileInfo(archiver).isFile();
+    const bool hasArchiver = Is_Program_File(archiver);
     const QString name = Format_Date(today, u"ddd") + (hasArchiver ? ".rar" : ".zip");
     if (hasArchiver)
         Run_Archiver(archiver, scratch.filePath(name), copy);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr const char* fileName = "Installation.ini";
+/// Far more than a settings file ever holds.
+constexpr qint64 largestFile = 1 << 20;
 
 const std::array<std::pair<const char*, QString Installation::*>, 5> keys{{
     {"Client_Name", &Installation::clientName},
@@ -45,8 +48,9 @@ Installation Installation::Load(const QString& folder)
 {
     Installation installation{.folder = folder};
     QFile file(Resolve_Path(folder, fileName));
-    if (!file.exists())
+    if (!QFileInfo(file).exists())
         return installation;
+    Check_Is_File(file.fileName(), largestFile);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QString("Cannot read %1: %2").arg(file.fileName(), file.errorString()));
 
@@ -60,6 +64,7 @@ Installation Installation::Load(const QString& folder)
     const auto otherSectionRefusal = [&] {
         return refusal(otherSection, "unknown section [" + section + "]");
     };
+    QHash<QString, int> lineOf; ///< Of each key met, by its name.
     int number = 0;
     for (const QString& untrimmed :
          QString::fromUtf8(file.readAll()).remove(QChar::ByteOrderMark).split(u'\n')) {
@@ -86,6 +91,15 @@ Installation Installation::Load(const QString& folder)
             throw otherSectionRefusal();
         if (key == keys.end())
             throw refusal(number, "unknown setting " + name);
+        // Which of the two was meant is anyone's guess.
+        if (const int earlier = lineOf.value(key->first)) {
+            throw Failure(QString("%1, lines %2 and %3: %4 is set twice.")
+                              .arg(file.fileName())
+                              .arg(earlier)
+                              .arg(number)
+                              .arg(key->first));
+        }
+        lineOf.insert(key->first, number);
         installation.*key->second = Unquoted(line.section(u'=', 1).trimmed());
     }
     if (otherSection)

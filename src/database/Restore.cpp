@@ -25,7 +25,9 @@ void Restore_Working_Database(Session& session, const QString& backup)
     const auto tidy = qScopeGuard([&] { QFile::remove(copy); });
     Copy_File_Safely(backup, copy);
     try {
-        Check_Backup(Database::Open(copy, session.installation.databasePassword, Database::Access::ReadOnly));
+        // Opened to be written, which puts it back in the rollback journal before it is read; the check
+        // itself only reads.
+        Check_Backup(Database::Open(copy, session.installation.databasePassword));
     } catch (Failure& failure) {
         failure.description.replace(copy, backup);
         throw;

@@ -97,6 +97,10 @@ std::vector<Step> Steps()
     };
 }
 
+/// The engine's count for AUTOINCREMENT, as every version of it writes the table.
+constexpr const char* sequenceTable = "sqlite_sequence";
+constexpr const char* sequenceTableSql = "CREATE TABLE sqlite_sequence(name,seq)";
+
 bool Is_Created_By_Update(const std::vector<Step>& steps, const TableSchema& table)
 {
     return std::ranges::any_of(steps,
@@ -180,22 +184,35 @@ void Check_Own_Schema(Database& db)
         return Failure(db.Path() + " is not a payroll data file: " + lack + ".");
     };
 
+    // The engine builds the schema from the text of each row, whatever its type and names say, so every
+    // row is judged by all four.
     std::set<const TableSchema*> present;
     for (Statement rows = db.Query("SELECT type, name, tbl_name, sql FROM sqlite_master"); rows.Step();) {
         const auto type = rows.Get_Field_Value<QString>(0);
         const auto name = rows.Get_Field_Value<QString>(1);
+        const auto tableName = rows.Get_Field_Value<QString>(2);
+        const bool hasText = !rows.Is_Null(3);
         const auto sql = rows.Get_Field_Value<QString>(3);
-        if (type == "table" && name == "sqlite_sequence") // The engine's count for AUTOINCREMENT.
+        if (name == sequenceTable) {
+            if (type != "table" || tableName != name || sql != sequenceTableSql)
+                throw notOurs("the table " + name + " in another form");
             continue;
-        const TableSchema* table = Find_Table(rows.Get_Field_Value<QString>(2));
+        }
+        const TableSchema* table = Find_Table(tableName);
         if (!table || (type != "table" && type != "index"))
             throw notOurs("the " + type + " " + name);
         if (type == "index") {
             const auto ours = table->Indexes();
-            if (std::ranges::find(ours, TableSchema::IndexDefinition{name, sql}) == ours.end())
+            const bool isOurs =
+                hasText ? std::ranges::find(ours, TableSchema::IndexDefinition{name, sql}) != ours.end()
+                        : table->Has_Automatic_Indexes() &&
+                              name.startsWith("sqlite_autoindex_" + tableName + u'_');
+            if (!isOurs)
                 throw notOurs("the index " + name);
             continue;
         }
+        if (name != tableName)
+            throw notOurs("the table " + name);
         const std::optional<QStringList> columns = table->Columns_Defined_By(sql);
         if (!columns)
             throw notOurs("the table " + name + " in another form");

@@ -10,6 +10,7 @@
 /// text to the user.
 void Update_Database_Changes(Database& db, const std::function<void(const QString&)>& warn);
 
-/// Throws unless every table, column and index of the file is one that the program makes, and the file
-/// lacks only what the update adds. Triggers and views are never the program's.
+/// Throws unless every row of the file's schema is a table, column or index that the program makes, or the
+/// engine makes for it, in exactly that form, and the file lacks only what the update adds. Triggers and
+/// views are never the program's.
 void Check_Own_Schema(Database& db);

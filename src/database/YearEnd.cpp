@@ -1,6 +1,7 @@
 #include "database/YearEnd.h"
 
 #include "database/DataFiles.h"
+#include "database/SchemaUpdate.h"
 #include "platform/sql/Transaction.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Text.h"
@@ -39,6 +40,8 @@ constexpr std::array carriedTables{
 void Update_Masters(Database& closingYear, Database& nextYear)
 {
     In_Routine(label, "Update_Masters", [&] {
+        // A trigger or view in it would go to work on the rows carried in.
+        Check_Own_Schema(nextYear);
         Transaction transaction(nextYear);
         for (const QString& table : nextYear.Table_Names()) {
             if (!Is_Same_Text(table, "YearCode"))

@@ -1,6 +1,7 @@
 #include "printing/OpenReport.h"
 
 #include "core/StoredText.h"
+#include "database/tables/Users.h"
 #include "platform/values/Failure.h"
 
 std::shared_ptr<Report> Open_Report(Session& session, const ReportRequest& request,
@@ -8,10 +9,7 @@ std::shared_ptr<Report> Open_Report(Session& session, const ReportRequest& reque
 {
     const Element root = Read_Template(
         request.templateName, [&](const QString& file) { return session.Find_Resource("Reports/" + file); });
-    Database& db = session.Working_Database();
-    for (const SqlFunction& function : request.functions)
-        db.Define(function);
-    ReportData data(db, root);
+    ReportData data(session.Working_Database(), root);
     if (data.Get_Report_Table_Index(request.table) == 0)
         throw Failure(request.templateName + " has no table " + request.table);
     for (const auto& [name, value] : request.formulas)
@@ -20,6 +18,8 @@ std::shared_ptr<Report> Open_Report(Session& session, const ReportRequest& reque
                                 .today = session.clock.Today(),
                                 .selection = request.selection,
                                 .decoders = {{"FirmDetails.Name", Decode_Text}},
+                                .hiddenTables = {userProfileTable.Name()},
+                                .functions = request.functions,
                                 .limits = limits,
                                 .clock = &session.clock};
     return std::make_shared<Report>(request.templateName, root, data, inputs);

@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 
 #include <random>
+#include <sys/stat.h>
 
 using CompanionFileTest = CommissionTest;
 
@@ -38,6 +39,17 @@ TEST_F(CompanionFileTest, AReaderThatCrashesHangsOrComplainsIsAFailure)
     for (const char* script : {"kill -KILL $$", "exit 1", "echo bad page >&2"})
         EXPECT_THROW(exportWith(script, 30s), Failure) << script;
     EXPECT_THROW(exportWith("exec sleep 600", 100ms), Failure);
+}
+
+TEST_F(CompanionFileTest, AFileThatIsNoFileIsRefusedUnread)
+{
+    const QString pipe = folder.filePath("pipe.mdb");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("zero.mdb")));
+    for (const QString& path : {pipe, folder.filePath("zero.mdb"), folder.path()})
+        EXPECT_THAT(
+            [&] { CompanionFile file(path, session.installation.databasePassword); },
+            testing::ThrowsMessage<Failure>(testing::HasSubstr((path + " is not a file.").toStdString())));
 }
 
 TEST_F(CompanionFileTest, MutatedFilesGiveAnErrorOrAResultButNeverACrash)

@@ -7,6 +7,9 @@
 #include "database/tables/Advances.h"
 #include "database/tables/WorkTables.h"
 #include "support/DataTest.h"
+#include "support/FileContent.h"
+
+#include <sys/stat.h>
 
 TEST(AmountInWords, GroupsTheIndianWay)
 {
@@ -114,9 +117,32 @@ TEST_F(LookupsTest, TheInstallationFileKeepsAnyPasswordAndRefusesNonsense)
         {"[General]\n; the site's\nDatabasePasword=mine\n", "line 3: unknown setting DatabasePasword."},
         {"[General]\nClient_Name=X\n\n[Printers]\nLaser=1\n", "line 4: unknown section [Printers]."},
         {"[Printers]\n[General]\nClient_Name=X\n", "line 1: unknown section [Printers]."},
+        {"[General]\nDatabasePassword=one\nClient_Name=X\ndatabasepassword = two\n",
+         "lines 2 and 4: DatabasePassword is set twice."},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_THAT([&] { std::ignore = load(text); },
                     testing::ThrowsMessage<Failure>(testing::EndsWith(expected)))
             << text.toStdString();
+}
+
+// Each would hang the start, or read until memory runs out.
+TEST_F(LookupsTest, AnInstallationFileThatIsNoFileOrTooLargeIsRefusedUnread)
+{
+    const QString path = folder.filePath("Installation.ini");
+    const std::vector<std::pair<std::function<void()>, const char*>> cases{
+        {[&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }, "is not a file."},
+        {[&] { ASSERT_TRUE(QFile::link("/dev/zero", path)); }, "is not a file."},
+        {[&] { ASSERT_TRUE(QDir().mkdir(path)); }, "is not a file."},
+        {[&] { Put_Content(path, QByteArray(";\n").repeated(600'000)); }, "holds more than 1048576 bytes."},
+    };
+    QFile::remove(path);
+    for (const auto& [make, expected] : cases) {
+        make();
+        EXPECT_THAT(
+            [&] { std::ignore = Installation::Load(folder.path()); },
+            testing::ThrowsMessage<Failure>(testing::EndsWith((path + ' ' + expected).toStdString())));
+        QFile::remove(path);
+        QDir().rmdir(path);
+    }
 }

@@ -2,12 +2,17 @@
 #include "core/Lookups.h"
 #include "database/Restore.h"
 #include "database/screens/BackupRestore.h"
+#include "database/tables/Wages.h"
+#include "platform/sql/Transaction.h"
 #include "support/DataTest.h"
 #include "support/FileContent.h"
 #include "support/Fingerprint.h"
 #include "support/OldestForm.h"
 
+#include <QRegularExpression>
+
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,12 +111,31 @@ TEST_F(BackupTest, WhatIsNoSoundBackupChangesNothing)
     }
     EXPECT_THAT(QDir(folder.filePath("Data")).entryList(QDir::Files),
                 ElementsAre("General.mdb", "Payroll2024.MDB"));
+
+    // Reading them would wait, or go on, without end.
+    const QString pipe = folder.filePath("pipe.BPR");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("zero.BPR")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.BPR"));
+    for (const char* name : {"pipe.BPR", "zero.BPR", "folder.BPR"}) {
+        Restore_From(folder.filePath(name),
+                     "Error while Restore\rError 0 : " + folder.filePath(name) + " is not a file.");
+        EXPECT_TRUE(Content_Of(session.gsDBPath) == sound);
+    }
 }
 
 // The program makes no trigger or view, and only its own tables, columns and indexes. Anything else
 // in a backup would go on working behind its back, or break every later start.
 TEST_F(BackupTest, ABackupHoldingWhatTheProgramDoesNotMakeIsRefused)
 {
+    const auto Schema_Row = [](const QString& values) {
+        return QStringList{"PRAGMA writable_schema = ON",
+                           "INSERT INTO sqlite_master VALUES (" + values + ")"};
+    };
+    const QString withoutFHName =
+        Db().Value<QString>("SELECT sql FROM sqlite_master WHERE name = 'Employees'")
+            .remove(QRegularExpression(", `FHName` [^,]*"));
+    ASSERT_FALSE(withoutFHName.contains("FHName"));
     const QByteArray sound = Content_Of(session.gsDBPath);
     const auto backup_With = [&](const QStringList& statements) {
         Put_Content(backup, sound);
@@ -132,6 +156,17 @@ TEST_F(BackupTest, ABackupHoldingWhatTheProgramDoesNotMakeIsRefused)
              {"DROP INDEX WagesRegister_by_FirmID_WageDate",
               "CREATE UNIQUE INDEX WagesRegister_by_FirmID_WageDate ON WagesRegister (FirmID, WageDate)"},
              {"DROP TABLE MonthlyRecord"},
+             // A column that no update step adds.
+             {"DROP TABLE Employees", withoutFHName},
+             // Rows of the schema written by hand, under the names of the engine's own.
+             Schema_Row("'table', 'sqlite_sequence', 'sqlite_sequence', 0, 'CREATE TRIGGER t AFTER INSERT ON "
+                        "ActivityLog BEGIN UPDATE Employees SET BasicPay = BasicPay * 2; END'"),
+             Schema_Row("'table', 'sqlite_sequence', 'sqlite_sequence', 0, 'CREATE VIEW v AS SELECT 1'"),
+             {"CREATE INDEX i ON Employees (Name)", "PRAGMA writable_schema = ON",
+              "UPDATE sqlite_master SET type = 'table', name = 'sqlite_sequence', tbl_name = "
+              "'sqlite_sequence' "
+              "WHERE name = 'i'"},
+             Schema_Row("'index', 'sqlite_autoindex_Employees_1', 'Employees', 0, NULL"),
          }) {
         backup_With(foreign);
         Restore_From(backup, "Error while Restore\rError ...");
@@ -165,6 +200,34 @@ TEST_F(BackupTest, ABackupWhoseSchemaTheEngineRefusesLeavesNothingBehind)
                 ElementsAre("General.mdb", "Payroll2024.MDB"));
 }
 
+// Every copy is of the file alone, which is whole only with a rollback journal.
+TEST_F(BackupTest, ABackupInWalModeIsPutBackInTheRollbackJournalSoThatTheExitCopyHoldsTheMonth)
+{
+    Put_Content(backup, Content_Of(session.gsDBPath));
+    EXPECT_EQ(Database::Open(backup, session.installation.databasePassword)
+                  .Value<QString>("PRAGMA journal_mode = WAL"),
+              "wal");
+    Restore_From(backup, "Restore Over.");
+
+    const QDate month(2024, 6, 1);
+    {
+        Transaction save(Db());
+        wagesRegisterTable.Insert(Db(), {.WageDate = month, .FirmID = 1, .EmployeeID = 1, .NetPay = 5000});
+        monthlyRecordTable.Insert(Db(), {.WageDate = month, .FirmID = 1});
+        save.Commit();
+    }
+    EXPECT_EQ(Db().Value<QString>("PRAGMA journal_mode"), "delete");
+    EXPECT_THAT(QDir(folder.filePath("Data")).entryList(QDir::Files),
+                ElementsAre("General.mdb", "Payroll2024.MDB"));
+    QDir(folder.path()).mkdir("Backup");
+    const QString exitCopy = folder.filePath("Backup/20240715.BPR");
+    prompts.Expect("Auto Data Backup Completed Successfully.\r\nPath: " + exitCopy);
+    Auto_Backup_Data(session);
+    Database copy =
+        Database::Open(exitCopy, session.installation.databasePassword, Database::Access::ReadOnly);
+    EXPECT_EQ(copy.Value<int>("SELECT COUNT(*) FROM WagesRegister WHERE WageDate = ?", {month}), 1);
+}
+
 // Each page ends in a few bytes of filler, where a change is harmless.
 TEST_F(BackupTest, AMutatedBackupIsRefusedOrHoldsTheSameRows)
 {
@@ -192,11 +255,13 @@ TEST_F(BackupTest, TheWeekdayCopyIsAZipOrTheArchiversWorkAndSurvivesItsFailure)
 
     QDir().mkdir(copies);
     const QString archiver = session.general.gsPath_Winrar_Application_File = folder.filePath("pack; it");
-    Close_Program("Data Copied to Dropbox Folder.\r\nPath: " + copies + "/Mon.zip");
-    EXPECT_TRUE(Content_Of(copies + "/Mon.zip").startsWith("PK\3\4"));
-    EXPECT_TRUE(Content_Of(copies + "/Mon.zip").contains("Payroll2024.MDB"));
-
-    Put_Content(archiver, "#!/bin/sh\n[ \"$1 $2\" = 'a -ap' ] && cp \"$4\" \"$3\"\n");
+    // Missing, and then a file that is no program.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Close_Program("Data Copied to Dropbox Folder.\r\nPath: " + copies + "/Mon.zip");
+        EXPECT_TRUE(Content_Of(copies + "/Mon.zip").startsWith("PK\3\4"));
+        EXPECT_TRUE(Content_Of(copies + "/Mon.zip").contains("Payroll2024.MDB"));
+        Put_Content(archiver, "#!/bin/sh\n[ \"$1 $2\" = 'a -ap' ] && cp \"$4\" \"$3\"\n");
+    }
     QFile::setPermissions(archiver, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Close_Program("Data Copied to Dropbox Folder.\r\nPath: " + copies + "/Mon.rar");
     Put_Content(archiver, "#!/bin/sh\necho half > \"$3\"; exit 5\n");

@@ -195,3 +195,15 @@ TEST_F(FinancialYearTest, AnAbortedYearEndLeavesTheNextYearAsItWas)
                   "Year End Process Aborted."});
     EXPECT_TRUE(Content_Of(nextFile) == before);
 }
+
+// Copying the employees would set the trigger off.
+TEST_F(FinancialYearTest, TheYearEndRefusesANextYearThatIsNotTheProgramsOwn)
+{
+    Add_Next_Year().Execute("CREATE TRIGGER Rename AFTER INSERT ON Employees BEGIN "
+                            "UPDATE Employees SET Name = 'Gone' WHERE rowid = new.rowid; END");
+    const QByteArray before = Content_Of(nextFile);
+    Run_Year_End({"Year End Process: Error in Update_Masters().\r\nDescription: " + nextFile +
+                      " holds the trigger Rename, which the payroll program does not make.(0)",
+                  "Year End Process Aborted."});
+    EXPECT_TRUE(Content_Of(nextFile) == before);
+}

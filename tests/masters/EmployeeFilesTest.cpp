@@ -7,6 +7,8 @@
 
 #include <QDirIterator>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int browseColumn = 0;
@@ -150,7 +152,11 @@ TEST_F(EmployeeFilesTest, OpensEachFileWithItsProgramOrOffersACopy)
     Click_Cell(form, "sprAttach", 0, browseColumn);
     prompts.Expect("PDF Application File is Missing/not set...");
     Click_Cell(form, "sprAttach", 0, openColumn);
+    // A restored backup brings its maker's settings: a path may name any file, which is not a program.
     session.general.gsPath_PDF = Source("pdf reader");
+    prompts.Expect("PDF Application File is Missing/not set...");
+    Click_Cell(form, "sprAttach", 0, openColumn);
+    QFile::setPermissions(session.general.gsPath_PDF, QFile::ReadOwner | QFile::ExeOwner);
     for (int row = 0; row < 3; ++row)
         Click_Cell(form, "sprAttach", row, openColumn);
     EXPECT_THAT(launcher.started, ElementsAre(QStringList{session.general.gsPath_PDF, stored + "1_1.pdf"}));
@@ -164,6 +170,15 @@ TEST_F(EmployeeFilesTest, OpensEachFileWithItsProgramOrOffersACopy)
     Click(form, "cmdEditCancel");
     prompts.Expect("File path should not be empty.\r\nBrowse any one file.");
     Click_Cell(form, "sprAttach", 3, openColumn);
+    const QString pipe = folder.filePath("pipe.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& notAFile : {pipe, folder.path()}) {
+        prompts.Choose(notAFile);
+        prompts.Expect("Employee Details: Error in Browse_Attachment().\r\nDescription: " + notAFile +
+                       " is not a file.(0)");
+        Click_Cell(form, "sprAttach", 3, browseColumn);
+    }
+    EXPECT_EQ(Column_Of(form, "sprAttach", nameColumn).size(), 4);
     prompts.Choose(Source("notes.do"));
     Click_Cell(form, "sprAttach", 3, browseColumn);
     const auto download = [&](const QString& target) {
@@ -195,6 +210,12 @@ TEST_F(EmployeeFilesTest, APhotoIsKnownByItsContentAndChangesOnlyWithASave)
     Click(form, "cmdBrowse_Personal");
     prompts.Choose(Source("text.jpg"));
     prompts.Expect("Employee Details: Error in Browse_Photo()...");
+    Click(form, "cmdBrowse_Personal");
+    const QString pipe = folder.filePath("pipe.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    prompts.Choose(pipe);
+    prompts.Expect("Employee Details: Error in Browse_Photo().\r\nDescription: " + pipe +
+                   " is not a file.(0)");
     Click(form, "cmdBrowse_Personal");
     Save(form);
     EXPECT_EQ(Content_Of(folder.filePath("Photos/1.jpg")), Content_Of(bitmap));

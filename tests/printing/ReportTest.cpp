@@ -247,10 +247,23 @@ TEST_F(ReportTest, APageEndsBeforeAKeptBlockAndRepeatsHeadsOverEmptyLines)
 
 TEST_F(ReportTest, ATemplateOnlyReadsAndNeverTheUsers)
 {
+    // Defined on the connection by other code, as by an extension or a later engine.
+    Db().Define({"Outside", 0, [](const SqlValues&) { return SqlValue(1); }});
     const QByteArray copy = folder.filePath("copy.mdb").toUtf8();
     const std::pair<QByteArray, const char*> cases[]{
         {"<column name='X'>(SELECT MIN(Password) FROM UserProfile)</column><text>{X}</text>",
          "may not read UserProfile"},
+        {"<column name='X' type='number'>(SELECT COUNT(*) FROM UserProfile)</column><text>{X}</text>",
+         "may not read UserProfile"},
+        {"<column name='X' type='number'>EXISTS (SELECT 1 FROM UserProfile)</column><text>{X}</text>",
+         "may not read UserProfile"},
+        {"<lookup name='FirmDetails' as='G' where='EXISTS (SELECT 1 FROM UserProfile)'/>",
+         "may not read UserProfile"},
+        {"<sort>1; UPDATE Employees SET BasicPay = BasicPay * 2; --</sort>", "may not write"},
+        {"<sort>1; INSERT INTO Employees (ID) VALUES (9); --</sort>", "may not write"},
+        {"<column name='X'>sqlcipher_export('copy')</column><text>{X}</text>",
+         "may not use sqlcipher_export()"},
+        {"<column name='X'>Outside()</column><text>{X}</text>", "may not use outside()"},
         {"<table name='UserProfile' as='U' on='1'/><text>{U.UserName}</text>", "may not read UserProfile"},
         {"<sort>(SELECT UserName FROM userprofile)</sort>", "may not read UserProfile"},
         {"<column name='X'>load_extension('libz')</column><text>{X}</text>",
@@ -263,6 +276,14 @@ TEST_F(ReportTest, ATemplateOnlyReadsAndNeverTheUsers)
     };
     for (const auto& [layout, expected] : cases)
         EXPECT_THAT(Refusal(Request(layout + names)), HasSubstr(expected)) << layout.toStdString();
+    // The engine is built without full-text search; were it there, the list would refuse it by name.
+    EXPECT_THAT(
+        Refusal(Request("<column name='X'>fts3_tokenizer('simple')</column><text>{X}</text>" + names)),
+        HasSubstr("no such function: fts3_tokenizer"));
+    EXPECT_THAT(Refusal(Request("<column name='X' type='number'>(SELECT COUNT(*) FROM pragma_table_info("
+                                "'UserProfile'))</column><text>{X}</text>" +
+                                names)),
+                testing::AnyOf(HasSubstr("a report may not"), HasSubstr("no such table: pragma_table_info")));
     EXPECT_EQ(employeeTable.Select(Db()).size(), 3U);
     EXPECT_EQ(Db().Value<int>("PRAGMA synchronous"), 2);
     EXPECT_FALSE(QFile::exists(copy));
@@ -272,9 +293,10 @@ TEST_F(ReportTest, ATemplateOnlyReadsAndNeverTheUsers)
 // Calls that once brought the program down, printed its memory or held the window for minutes.
 TEST_F(ReportTest, AnEngineFunctionThatAHostileTemplateCallsEndsInABoxAtOnce)
 {
+    // Its text would be longer than a report's texts may be: it is left empty.
     EXPECT_EQ(Text(Request(
                   "<column name='X'>printf('%.*g', 2147483647, 0.01)</column><each><text>{X}</text></each>")),
-              "0.01|0.01|0.01");
+              "");
     for (const QByteArray node : {"X'000003FF'", "X'0000FFFF'"}) {
         EXPECT_THAT(Refusal(Request("<column name='X'>rtreenode(1, " + node + ")</column><text>{X}</text>")),
                     HasSubstr("no such function: rtreenode"));
@@ -323,4 +345,33 @@ TEST_F(ReportTest, WhatFollowsAListTakesItsLastLineAndTotalsAlongToANewPage)
     ASSERT_EQ(taller->Page_Count(), 2);
     EXPECT_EQ(taller->Texts(0).mid(4), (QStringList{"Bela", "20.00", "Chand", "3.00", "All", "123.25"}));
     EXPECT_EQ(taller->Texts(1), QStringList{"signed"});
+}
+
+// A report's own functions and its limit on texts hold only while it is read.
+TEST_F(ReportTest, AReportCallsOnlyTheFunctionsItIsHandedAndMakesNoEndlessText)
+{
+    const QByteArray doubled = "<column name='X' type='number'>Twice(W.NetPay)</column><text>{X}</text>";
+    Db().Define({"Twice", 1, [](const SqlValues&) { return SqlValue(0); }});
+    EXPECT_THAT(Refusal(Request(doubled)), HasSubstr("may not use twice()"));
+    ReportRequest request = Request(doubled);
+    request.functions.push_back({"Twice", 1, [](const SqlValues& values) {
+                                     return SqlValue(2 * std::get<std::int64_t>(values[0].stored));
+                                 }});
+    EXPECT_EQ(Text(request), "2005000");
+    EXPECT_THAT([&] { std::ignore = Db().Value<int>("SELECT Twice(1)"); },
+                ThrowsMessage<Failure>(HasSubstr("no such function: Twice")));
+
+    const QByteArray longText =
+        "<column name='X' type='number'>length(replace(hex(zeroblob(600)), '0', '00'))"
+        "</column><text>{X}</text>";
+    EXPECT_THAT([&] { std::ignore = Open_Report(session, Request(longText), {.valueBytes = 1000}); },
+                ThrowsMessage<Failure>(HasSubstr("a text or picture would be longer than 1000 bytes")));
+    EXPECT_THAT(
+        [&] {
+            std::ignore = Open_Report(session, Request("<column name='X'>zeroblob(1000000000)</column>"
+                                                       "<text>{X}</text>"));
+        },
+        ThrowsMessage<Failure>(HasSubstr("longer than")));
+    EXPECT_EQ(Text(Request(longText)), "2400");
+    EXPECT_EQ(Db().Value<int>("SELECT length(zeroblob(20000000))"), 20'000'000);
 }

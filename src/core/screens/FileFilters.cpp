@@ -1,6 +1,6 @@
 #include "core/screens/FileFilters.h"
 
-#include <QFileInfo>
+#include "platform/values/Files.h"
 
 QString Load_File_Filters()
 {
@@ -15,7 +15,7 @@ QString Load_File_Filters()
 
 bool Is_Application_File_Exists(Prompts& prompts, const QString& path, const QString& label)
 {
-    if (QFileInfo(path).isFile())
+    if (Is_Program_File(path))
         return true;
     prompts.Error(
         label + " Application File is Missing/not set.\r\nUse General Settings to set the Application File.");

@@ -109,6 +109,7 @@ void EmployeeAttachmentsPage::Browse_Attachment(int row)
                                              .folder = session.general.gsPath_Default_Browse});
     if (chosen.isEmpty())
         return;
+    Check_Is_File(chosen);
     const QFileInfo file(chosen);
     const QString name =
         file.suffix().isEmpty() ? file.fileName() : file.fileName().remove(u'.' + file.suffix());
@@ -132,8 +133,9 @@ void EmployeeAttachmentsPage::Open_Attachment(AttachedFile attachment)
     if (attachment.file.isEmpty())
         return prompts.Error("File path should not be empty.\r\nBrowse any one file.");
     const QString path = EmployeeFiles(session, employeeID).Path_Of(attachment);
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo::exists(path))
         return prompts.Error("File not found.");
+    Check_Is_File(path);
 
     // Our own copy opens read-only in the view state. The user's original is never touched.
     if (attachment.isStored && !QFileInfo(path).isSymLink()) {

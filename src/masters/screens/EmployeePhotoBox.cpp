@@ -2,6 +2,7 @@
 
 #include "core/screens/Screen.h"
 #include "platform/ui/Layout.h"
+#include "platform/values/Files.h"
 
 #include <QImageReader>
 #include <QScreen>
@@ -13,6 +14,7 @@ constexpr QSize photoSize(120, 150);
 /// Every stored photo is named ".jpg", so the content decides. Only `room` is ever decoded.
 QPixmap Load_Picture(const QString& path, QSize room)
 {
+    Check_Is_File(path);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);

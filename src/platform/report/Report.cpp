@@ -32,7 +32,11 @@ Report::Report(QString name, const Element& root, ReportData& data, const Inputs
     static const Clock computer;
     const ReportWatch watch(inputs.clock ? *inputs.clock : computer, inputs.limits);
     const ReportBlocks blocks = Compile_Blocks(root, data, typefaces);
-    data.Read(inputs.selection, inputs.decoders, watch);
+    data.Read(inputs.selection, inputs.decoders,
+              {.hiddenTables = inputs.hiddenTables,
+               .functions = inputs.functions,
+               .longestValue = inputs.limits.valueBytes},
+              watch);
     const double margin = std::min(root.Number("margin", 12), 50.0) * unitsPerMillimetre;
     const QRectF area = QRectF({}, Size_In_Units(pageLayout)).adjusted(margin, margin, -margin, -margin);
     pages = Paginate(blocks, {data, inputs.title, inputs.today}, area, watch);

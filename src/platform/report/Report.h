@@ -16,6 +16,8 @@ public:
         QDate today;
         Selection selection;
         ReportData::Decoders decoders;
+        QStringList hiddenTables;           ///< The application's tables that no template may read.
+        std::vector<SqlFunction> functions; ///< The application's own, that the template's SQL may call.
         ReportLimits limits;
         const Clock* clock = nullptr; ///< The computer's when none is given.
     };

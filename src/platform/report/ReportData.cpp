@@ -1,6 +1,5 @@
 #include "platform/report/ReportData.h"
 
-#include "platform/sql/ReadOnlyScope.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Text.h"
 
@@ -173,17 +172,23 @@ void ReportData::Check_Fragments(const PlainWords& plainly) const
     }
 }
 
-void ReportData::Read(const Selection& selection, const Decoders& decoders, const ReportWatch& watch)
+void ReportData::Read(const Selection& selection, const Decoders& decoders, UserSqlRules rules,
+                      const ReportWatch& watch)
 {
     const ParsedSelection parsed =
         Parse_Selection(selection, [this](const QString& name) { return Resolve_Selected(name); });
     QStringList tables;
     QString order = With_Columns_Spelled_Out(sorting.join(", "));
     // Anyone can edit a template, and its SQL runs on the working file's one connection.
-    const ReadOnlyScope scope(db, {"UserProfile"}, [&] { return watch.Is_Overdue(); });
+    const int longestValue = rules.longestValue;
+    rules.isOverdue = [&] { return watch.Is_Overdue(); };
+    ReadOnlyScope scope(db, std::move(rules));
     const auto plainly = [&](const Failure& failure) {
         if (scope.Was_Stopped())
             return watch.Overdue().description;
+        if (ReadOnlyScope::Is_Too_Long(failure))
+            return QString("The report was stopped: a text or picture would be longer than %1 bytes.")
+                .arg(longestValue);
         return scope.Refused().isEmpty() ? failure.description : "a report may not " + scope.Refused() + '.';
     };
     Check_Fragments(plainly);

@@ -4,6 +4,7 @@
 #include "platform/report/SelectionParser.h"
 #include "platform/report/Template.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/ReadOnlyScope.h"
 
 /// The rows of a report. The layout first says which columns it wants; only those are then read.
 class ReportData {
@@ -27,8 +28,10 @@ public:
     [[nodiscard]] int Want(const QString& name, const Element& by);
     [[nodiscard]] DataColumn::Type Type_Of(int column) const { return wanted[column].column.type; }
 
-    /// Throws when the template's SQL would do more than read, or reads the users.
-    void Read(const Selection& selection, const Decoders& decoders, const ReportWatch& watch);
+    /// Throws when the template's SQL would do more than `rules` allow. Its functions are defined only while
+    /// the rows are read.
+    void Read(const Selection& selection, const Decoders& decoders, UserSqlRules rules,
+              const ReportWatch& watch);
 
     [[nodiscard]] int Row_Count() const { return rowCount; }
     /// NULL beyond the last row, except for a lookup's column.

@@ -10,6 +10,9 @@ struct ReportLimits {
     int seconds = 30;
     int rows = 1'000'000;
     int pages = 50'000;
+    /// Bytes of one text or picture, such as a firm's logo. The longest text of that Form 3A has 31 bytes,
+    /// and the longest of any report some 70.
+    int valueBytes = 8 << 20;
 };
 
 /// Holds one report to its limits. Its time counts from when the watch is made.

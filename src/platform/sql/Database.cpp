@@ -88,6 +88,14 @@ Database Database::Open(const QString& path, const QString& password, Access acc
         throw Cannot_Open(path, QFile::exists(path) ? "the file is empty" : "no such file", SQLITE_CANTOPEN);
     Database db(path, access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     db.Apply_Key(password);
+    // A copy of the file alone is whole only with a rollback journal, and one from elsewhere may use another.
+    if (access == Access::ReadWrite) {
+        try {
+            db.Execute("PRAGMA journal_mode = DELETE");
+        } catch (const Failure& failure) {
+            throw Cannot_Open(path, failure.description, failure.number);
+        }
+    }
     return db;
 }
 

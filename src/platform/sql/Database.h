@@ -20,7 +20,8 @@ class Database {
 public:
     enum class Access { ReadWrite, ReadOnly };
 
-    /// Throws when the file is missing, is no data file or has another password. Never creates one.
+    /// Throws when the file is missing, is no data file or has another password. Never creates one. A file
+    /// opened to be written is first put back in the rollback journal, so that nothing lives outside it.
     [[nodiscard]] static Database Open(const QString& path, const QString& password,
                                        Access access = Access::ReadWrite);
     /// A new file without tables that only its owner can read. Throws when the file exists.

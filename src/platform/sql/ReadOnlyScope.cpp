@@ -1,7 +1,5 @@
 #include "platform/sql/ReadOnlyScope.h"
 
-#include "platform/sql/Database.h"
-
 #include <sqlite3.h>
 
 namespace {
@@ -9,8 +7,25 @@ namespace {
 /// About a millisecond of work between two looks at the clock.
 constexpr int stepsBetweenLooks = 10'000;
 
-/// Functions of the engine that reach outside the data file.
-const QStringList unsafeFunctions{"load_extension", "fts3_tokenizer"};
+/// The engine's functions that work only on their arguments: the core scalar functions but
+/// load_extension(), the date and time functions, and the aggregate and window functions. Any other,
+/// such as those that an extension or a later version brings, is refused by its name.
+const QSet<QString> coreFunctions{
+    // Scalar
+    "abs", "changes", "char", "coalesce", "concat", "concat_ws", "format", "glob", "hex", "if", "ifnull",
+    "iif", "instr", "last_insert_rowid", "length", "like", "likelihood", "likely", "lower", "ltrim", "max",
+    "min", "nullif", "octet_length", "printf", "quote", "random", "randomblob", "replace", "round", "rtrim",
+    "sign", "soundex", "sqlite_compileoption_get", "sqlite_compileoption_used", "sqlite_offset",
+    "sqlite_source_id", "sqlite_version", "substr", "substring", "total_changes", "trim", "typeof", "unhex",
+    "unicode", "unistr", "unistr_quote", "unlikely", "upper", "zeroblob",
+    // Date and time
+    "date", "time", "datetime", "julianday", "unixepoch", "strftime", "timediff", "current_date",
+    "current_time", "current_timestamp",
+    // Aggregate
+    "avg", "count", "group_concat", "string_agg", "sum", "total",
+    // Window
+    "row_number", "rank", "dense_rank", "percent_rank", "cume_dist", "ntile", "lag", "lead", "first_value",
+    "last_value", "nth_value"};
 
 QString What_Is_Refused(int action, const QString& first, const QString& second)
 {
@@ -31,9 +46,28 @@ QString What_Is_Refused(int action, const QString& first, const QString& second)
 
 } // namespace
 
-ReadOnlyScope::ReadOnlyScope(Database& db, QStringList hiddenTables, std::function<bool()> isOverdue)
-    : connection(db.connection.get()), hiddenTables(std::move(hiddenTables)), isOverdue(std::move(isOverdue))
+ReadOnlyScope::ReadOnlyScope(Database& db, UserSqlRules rules)
+    : connection(db.connection.get()), rules(std::move(rules)), callable(coreFunctions)
 {
+    const auto isHidden = [this](const QString& table) {
+        return this->rules.hiddenTables.contains(table, Qt::CaseInsensitive);
+    };
+    for (const QString& table : db.Values<QString>("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        if (!isHidden(table))
+            readable.insert(table.toLower());
+    }
+
+    for (std::size_t defined = 0; defined < this->rules.functions.size(); ++defined) {
+        try {
+            db.Define(this->rules.functions[defined]);
+        } catch (const Failure&) {
+            Take_Off_Functions(defined);
+            throw;
+        }
+        callable.insert(this->rules.functions[defined].name.toLower());
+    }
+    if (this->rules.longestValue > 0)
+        previousLength = sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, this->rules.longestValue);
     sqlite3_set_authorizer(connection, Authorize, this);
     sqlite3_progress_handler(connection, stepsBetweenLooks, Progress, this);
 }
@@ -42,10 +76,27 @@ ReadOnlyScope::~ReadOnlyScope()
 {
     sqlite3_progress_handler(connection, 0, nullptr, nullptr);
     sqlite3_set_authorizer(connection, nullptr, nullptr);
+    if (previousLength >= 0)
+        sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, previousLength);
+    Take_Off_Functions(rules.functions.size());
+}
+
+void ReadOnlyScope::Take_Off_Functions(std::size_t count) noexcept
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const SqlFunction& function = rules.functions[i];
+        sqlite3_create_function_v2(connection, function.name.toUtf8().constData(), function.arity,
+                                   SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+}
+
+bool ReadOnlyScope::Is_Too_Long(const Failure& failure)
+{
+    return failure.number == SQLITE_TOOBIG;
 }
 
 int ReadOnlyScope::Authorize(void* self, int action, const char* first, const char* second,
-                             const char* /*database*/, const char* /*trigger*/)
+                             const char* database, const char* /*trigger*/)
 {
     auto& scope = *static_cast<ReadOnlyScope*>(self);
     const QString firstName = QString::fromUtf8(first);
@@ -57,10 +108,12 @@ int ReadOnlyScope::Authorize(void* self, int action, const char* first, const ch
         isAllowed = true;
         break;
     case SQLITE_READ:
-        isAllowed = !scope.hiddenTables.contains(firstName, Qt::CaseInsensitive);
+        // Also asked, with an empty column, for a table from which no column is taken ("COUNT(*)").
+        isAllowed =
+            scope.readable.contains(firstName.toLower()) && (!database || qstrcmp(database, "main") == 0);
         break;
     case SQLITE_FUNCTION:
-        isAllowed = !unsafeFunctions.contains(secondName, Qt::CaseInsensitive);
+        isAllowed = scope.callable.contains(secondName.toLower());
         break;
     default:
         break; // Writing, attaching, settings, transactions and schema changes.
@@ -75,6 +128,6 @@ int ReadOnlyScope::Authorize(void* self, int action, const char* first, const ch
 int ReadOnlyScope::Progress(void* self)
 {
     auto& scope = *static_cast<ReadOnlyScope*>(self);
-    scope.wasStopped = scope.wasStopped || scope.isOverdue();
+    scope.wasStopped = scope.wasStopped || (scope.rules.isOverdue && scope.rules.isOverdue());
     return scope.wasStopped ? 1 : 0;
 }

@@ -1,18 +1,32 @@
 #pragma once
 
+#include "platform/sql/Database.h"
+#include "platform/values/Failure.h"
+
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
 
-class Database;
 struct sqlite3;
 
-/// While it lives, the connection compiles only statements that read, and none that reads a column of a
-/// hidden table; a running statement is stopped as soon as `isOverdue` says so. Meant for SQL that a user
-/// wrote. The connection is as it was when the scope ends, so it may be one that others share.
+/// What SQL that a user wrote may do besides reading the tables of the data file.
+struct UserSqlRules {
+    QStringList hiddenTables; ///< Not to be read at all, not even counted.
+    std::vector<SqlFunction>
+        functions;        ///< Defined only while the scope lives, and callable beside the engine's.
+    int longestValue = 0; ///< In bytes, of a text or blob; 0 keeps the connection's limit.
+    std::function<bool()> isOverdue; ///< Stops a running statement as soon as it says so.
+};
+
+/// While it lives, the connection compiles only statements that read the file's own tables, never a hidden
+/// one, and call no function but the engine's core functions and those of the rules. Meant for SQL that a
+/// user wrote. The connection is as it was when the scope ends, so it may be one that others share; only a
+/// function of the same name as one of the rules', defined before, is gone with it.
 class ReadOnlyScope {
 public:
-    ReadOnlyScope(Database& db, QStringList hiddenTables, std::function<bool()> isOverdue);
+    /// Throws when a function cannot be defined.
+    ReadOnlyScope(Database& db, UserSqlRules rules);
     ReadOnlyScope(const ReadOnlyScope&) = delete;
     ReadOnlyScope& operator=(const ReadOnlyScope&) = delete;
     ~ReadOnlyScope();
@@ -21,15 +35,20 @@ public:
     [[nodiscard]] const QString& Refused() const { return refused; }
     /// Whether a statement was stopped because it was overdue.
     [[nodiscard]] bool Was_Stopped() const { return wasStopped; }
+    /// Whether the failure is that of a text or blob longer than the rules allow.
+    [[nodiscard]] static bool Is_Too_Long(const Failure& failure);
 
 private:
     static int Authorize(void* self, int action, const char* first, const char* second, const char* database,
                          const char* trigger);
     static int Progress(void* self);
+    void Take_Off_Functions(std::size_t count) noexcept;
 
     sqlite3* connection;
-    QStringList hiddenTables;
-    std::function<bool()> isOverdue;
+    UserSqlRules rules;
+    QSet<QString> readable; ///< The file's own tables but the hidden ones, in lower case.
+    QSet<QString> callable; ///< In lower case.
+    int previousLength = -1;
     QString refused;
     bool wasStopped = false;
 };

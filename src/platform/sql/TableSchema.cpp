@@ -39,6 +39,15 @@ std::vector<TableSchema::IndexDefinition> TableSchema::Indexes() const
     return definitions;
 }
 
+bool TableSchema::Has_Automatic_Indexes() const
+{
+    return std::ranges::any_of(columns, [](const Column& column) {
+        const QString declaration = QString(column.declaration).toUpper();
+        return !column.numberedByEngine &&
+               (declaration.contains("UNIQUE") || declaration.contains("PRIMARY KEY"));
+    });
+}
+
 std::optional<QStringList> TableSchema::Columns_Defined_By(const QString& sql) const
 {
     // The engine keeps the text of the CREATE statement, and adding a column puts ", " and the

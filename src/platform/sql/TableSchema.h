@@ -24,6 +24,9 @@ public:
         bool operator==(const IndexDefinition&) const = default;
     };
     [[nodiscard]] std::vector<IndexDefinition> Indexes() const;
+    /// Whether the engine keeps indexes of its own, without text in the schema, for a UNIQUE column or a
+    /// PRIMARY KEY other than the row number.
+    [[nodiscard]] bool Has_Automatic_Indexes() const;
 
     /// The columns of a stored table, when `sql`, its definition in the schema, is the one that Create
     /// and Add_Column write for some of the described columns; nothing for any other definition.

@@ -49,6 +49,23 @@ QString Resolve_Path(const QString& folder, const QString& relative)
     return path;
 }
 
+void Check_Is_File(const QString& path, qint64 largest)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        throw Failure("File not found: " + path);
+    if (!file.isFile())
+        throw Failure(path + " is not a file.");
+    if (file.size() > largest)
+        throw Failure(QString("%1 holds more than %2 bytes.").arg(path).arg(largest));
+}
+
+bool Is_Program_File(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.isExecutable();
+}
+
 void Make_Folder(const QString& path)
 {
     if (!QDir().mkpath(path))
@@ -68,8 +85,7 @@ void Replace_File(const QString& finished, const QString& target)
 // Not QSaveFile: in Qt 6.4 it commits even when its last buffer could not be written.
 void Copy_File_Safely(const QString& source, const QString& target)
 {
-    if (!QFileInfo(source).isFile())
-        throw Failure("File not found: " + source);
+    Check_Is_File(source);
     QFile from(source);
     if (!from.open(QIODevice::ReadOnly))
         throw Failure_Of(from);

@@ -54,6 +54,7 @@ TEST_F(PrintedReturnsTest, TotalsEqualTheSumsOfTheSavedMonths)
         const ReportChoice choice = Months(months);
         const ReportRequest request = prepare(Db(), choice);
         const QStringList texts = Printed(request);
+        Db().Define(ESI_Wages_Function(Client(""))); // The report's own is gone when it ends.
         for (const QString& column : columns) {
             SCOPED_TRACE((request.templateName + ": " + column).toStdString());
             const auto sum = Get_Name_Or_Value<Currency>(Db(), "SUM(" + column + ")", "WagesRegister",
