@@ -15,9 +15,9 @@ const QSet<QString> coreFunctions{
     "abs", "changes", "char", "coalesce", "concat", "concat_ws", "format", "glob", "hex", "if", "ifnull",
     "iif", "instr", "last_insert_rowid", "length", "like", "likelihood", "likely", "lower", "ltrim", "max",
     "min", "nullif", "octet_length", "printf", "quote", "random", "randomblob", "replace", "round", "rtrim",
-    "sign", "soundex", "sqlite_compileoption_get", "sqlite_compileoption_used", "sqlite_offset",
-    "sqlite_source_id", "sqlite_version", "substr", "substring", "total_changes", "trim", "typeof", "unhex",
-    "unicode", "unistr", "unistr_quote", "unlikely", "upper", "zeroblob",
+    "sign", "sqlite_compileoption_get", "sqlite_compileoption_used", "sqlite_source_id", "sqlite_version",
+    "substr", "substring", "total_changes", "trim", "typeof", "unhex", "unicode", "unistr", "unistr_quote",
+    "unlikely", "upper", "zeroblob",
     // Date and time
     "date", "time", "datetime", "julianday", "unixepoch", "strftime", "timediff", "current_date",
     "current_time", "current_timestamp",
