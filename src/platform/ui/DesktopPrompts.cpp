@@ -1,7 +1,7 @@
 #include "platform/ui/DesktopPrompts.h"
 
-#include "platform/ui/Launcher.h"
 #include "platform/ui/Window.h"
+#include "platform/values/Files.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -93,7 +93,7 @@ protected:
         if (!files)
             return true;
         const QFileInfo file = files->fileInfo(files->index(row, 0, parent));
-        return file.isDir() || Is_Program_File(file);
+        return file.isDir() || Is_Program_File(file.filePath());
     }
 };
 

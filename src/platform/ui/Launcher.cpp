@@ -3,7 +3,6 @@
 #include "platform/ui/Controls.h"
 
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 
@@ -40,9 +39,4 @@ bool Launcher::Open(const QString& path)
 bool Launcher::Start(const QString& program, const QStringList& arguments)
 {
     return QProcess::startDetached(program, arguments);
-}
-
-bool Is_Program_File(const QFileInfo& file)
-{
-    return file.isFile() && file.isExecutable();
 }

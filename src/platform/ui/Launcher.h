@@ -5,8 +5,6 @@
 
 #include <chrono>
 
-class QFileInfo;
-
 /// Starts other programs, never through a shell. Tests replace it.
 class Launcher {
 public:
@@ -28,7 +26,3 @@ private:
     std::chrono::milliseconds handOver;
     QObject running; ///< The openers that had not ended when Open returned.
 };
-
-/// Whether Start can run the file: a regular file that may be executed. A folder may be "executed"
-/// too, which only means entering it.
-[[nodiscard]] bool Is_Program_File(const QFileInfo& file);

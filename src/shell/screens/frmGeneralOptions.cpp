@@ -1,11 +1,10 @@
 #include "shell/screens/frmGeneralOptions.h"
 
-#include "platform/ui/Launcher.h"
 #include "platform/ui/Layout.h"
+#include "platform/values/Files.h"
 #include "platform/values/Text.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 
 struct frmGeneralOptions::PathRow {
@@ -102,7 +101,7 @@ void frmGeneralOptions::Browse(const PathRow& row)
                                                              .filter = " Application File (*.Exe)|*.*",
                                                              .folder = home,
                                                              .programsOnly = true});
-        if (!program.isEmpty() && !Is_Program_File(QFileInfo(program))) {
+        if (!program.isEmpty() && !Is_Program_File(program)) {
             Refuse(QDir::toNativeSeparators(program) +
                    "\r\nis not a program. Choose the program itself, not a document or a folder.");
             return;
