@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+/// How work run by `Run_In_Child` ended.
+struct ChildOutcome {
+    enum End { Returned, Threw, Died, TimedOut };
+    End end = Died;
+    QString text; ///< What the work returned, or the description of what it threw.
+
+    [[nodiscard]] bool Has_Ended() const { return end == Returned || end == Threw; }
+};
+
+/// Runs `work` in a forked copy of this process and waits at most `limit` for it, so that work which
+/// hangs, or eats memory without end, fails a test instead of stalling the suite. A child that is still
+/// running then is killed. The child has 4 GiB of address space (unlimited under the address sanitizer). What
+/// the child writes to files stays; what it changes in memory does not.
+[[nodiscard]] ChildOutcome Run_In_Child(std::chrono::milliseconds limit,
+                                        const std::function<QString()>& work);
