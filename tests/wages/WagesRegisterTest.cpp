@@ -438,6 +438,38 @@ TEST_F(WagesRegisterTest, TheTaxSummaryShownAndSavedCountsOnlyWhoPaid)
     EXPECT_EQ(saved[0].ProfTax_Amount_Total, 416);
 }
 
+// A setting changed after a month was saved alters nothing in it: who paid stays counted with what he paid.
+TEST_F(WagesRegisterTest, TheTaxSummaryOfASavedMonthKeepsWhatWasTakenAfterTheRateIsRevised)
+{
+    profTaxTable.Insert(Db(), {.ID = 1, .EntryDate = QDate(2024, 4, 1), .Salary15000 = 200});
+    for (const int slNo : {1, 2}) {
+        Add_Employee({.SlNo = slNo,
+                      .Name = QString("Liable %1").arg(slNo),
+                      .BasicPay = 15'000,
+                      .GrossSalary = 15'000,
+                      .IsProfessionalTaxApplicable = true});
+    }
+    Update(Open_New_Month());
+    Db().Execute("UPDATE ProfTaxSettings SET Salary15000 = 208");
+
+    auto& form = Open<frmWagesRegister>();
+    const std::pair<const char*, QString> shown[] = {
+        {"lblProfTax_No_15000", "2"},
+        {"lblProfTax_Amount_15000", "400"},
+        {"lblProfTax_No_Total", "2"},
+        {"lblProfTax_Amount_Total", "400"},
+    };
+    for (const auto& [label, text] : shown)
+        EXPECT_EQ(Text_Of(form, label), text) << label;
+    Update(form);
+
+    const auto saved = monthlyProfTaxTable.Select(Db());
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_THAT((std::array{saved[0].bands[4].ProfTax_No, saved[0].ProfTax_No_Total}), ElementsAre(2, 2));
+    EXPECT_THAT((std::array{saved[0].bands[4].ProfTax_Amount, saved[0].ProfTax_Amount_Total}),
+                ElementsAre(400, 400));
+}
+
 TEST_F(WagesRegisterTest, AReloadedMonthShowsAndExportsItsTotals)
 {
     Add_Employee({.SlNo = 11, .Name = "Ravi", .BasicPay = 6000, .IncomeTax = 150});
