@@ -234,6 +234,21 @@ TEST_F(WagesRegisterTest, RefusesDaysThatDoNotAddUp)
     EXPECT_EQ(Text_Of(form, "cmdNewSave"), "&New");
 }
 
+TEST_F(WagesRegisterTest, AnEmployeeAbsentTheWholeMonthHasNoWorkingDays)
+{
+    auto& form = Open_New_Month();
+    Edit_First_Row(form);
+    const std::tuple<const char*, QString, QString> cases[] = {{"29", "1.0", "300.00"},
+                                                               {"30", "0.0", "0.00"}};
+    for (const auto& [absent, working, netPay] : cases) {
+        Type(form, "txtAbsentDays", absent);
+        EXPECT_EQ(Text_Of(form, "lblWorkingDays"), working) << absent;
+        EXPECT_EQ(Text_Of(form, "lblNetPay"), netPay) << absent;
+    }
+    Click(form, "cmdNewSave");
+    EXPECT_THAT(Column_Of(form, "lvwWorkers", NetPayColumn), ElementsAre("0.00"));
+}
+
 TEST_F(WagesRegisterTest, LeaveTakenCountsTheOtherSavedMonthsOfTheCalendarYear)
 {
     // Each month's days tell whether it was counted: 1 January and 1 December are, the month itself and
@@ -436,6 +451,18 @@ TEST_F(WagesRegisterTest, TheTaxSummaryShownAndSavedCountsOnlyWhoPaid)
     EXPECT_EQ(saved[0].bands[4].ProfTax_Amount, 416);
     EXPECT_EQ(saved[0].ProfTax_No_Total, 2);
     EXPECT_EQ(saved[0].ProfTax_Amount_Total, 416);
+}
+
+TEST_F(WagesRegisterTest, AMonthTakesTheLatestTaxSettingDatedOnOrBeforeItsFirstDay)
+{
+    for (const auto& [id, day, tax] :
+         {std::tuple{1, QDate(2024, 4, 1), 200}, {2, QDate(2024, 5, 2), 208}, {3, QDate(2024, 7, 1), 250}}) {
+        profTaxTable.Insert(Db(), {.ID = id, .EntryDate = day, .Salary15000 = tax});
+    }
+    const std::pair<QDate, Currency> cases[] = {
+        {QDate(2024, 3, 1), 0}, {QDate(2024, 5, 1), 200}, {june, 208}, {QDate(2024, 7, 1), 250}};
+    for (const auto& [start, tax] : cases)
+        EXPECT_EQ(Month(start).profTax[4], tax) << start.toString(Qt::ISODate).toStdString();
 }
 
 // A setting changed after a month was saved alters nothing in it: who paid stays counted with what he paid.
