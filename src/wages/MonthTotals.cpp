@@ -73,10 +73,9 @@ MonthlyProfTax Calculate_ProfTax_Summary(Rows rows, const WageMonth& month)
         summary.bands[band].ProfTax_Rate = month.profTax[band];
     for (const WageRow& row : rows) {
         const auto band = Find_ProfTax_Band(Get_ProfTax_Salary(row));
-        // Only who paid his band's tax counts in it, so that the return declares what was taken: one
-        // whose pay did not cover the tax is in no band, and a band's amount is its count times its rate.
-        if (!row.IsProfessionalTaxApplied || !band ||
-            row.ProfessionalTax != Round_Half_Away(month.profTax[*band], 2))
+        // The return declares what was taken, whatever the band's rate has become since: one whose pay did
+        // not cover the tax is in no band, while a band that takes nothing counts everyone in it.
+        if (!row.IsProfessionalTaxApplied || !band || (row.ProfessionalTax <= 0 && month.profTax[*band] != 0))
             continue;
         ++summary.bands[*band].ProfTax_No;
         ++summary.ProfTax_No_Total;

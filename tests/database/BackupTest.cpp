@@ -183,6 +183,23 @@ TEST_F(BackupTest, ABackupHoldingWhatTheProgramDoesNotMakeIsRefused)
     EXPECT_TRUE(Is_Field_Exists(Db(), "WagesRegister", "TurnOver_Commission"));
 }
 
+// The clerk knows the file he chose, not the copy that was checked.
+TEST_F(BackupTest, ARefusedRestoreNamesTheChosenBackup)
+{
+    const QByteArray sound = Content_Of(session.gsDBPath);
+    const std::pair<const char*, QString> cases[] = {
+        {"CREATE TABLE Extra (Amount CURRENCY)",
+         " holds the table Extra, which the payroll program does not make."},
+        {"DROP TABLE MonthlyRecord", " is not a payroll data file: it has no table MonthlyRecord."},
+    };
+    for (const auto& [change, refusal] : cases) {
+        Put_Content(backup, sound);
+        Database::Open(backup, session.installation.databasePassword).Execute(change);
+        Restore_From(backup, "Error while Restore\rError 0 : " + backup + refusal);
+        EXPECT_TRUE(Content_Of(session.gsDBPath) == sound) << change;
+    }
+}
+
 // A schema row that the engine cannot take as it stands once brought the program down before any check.
 TEST_F(BackupTest, ABackupWhoseSchemaTheEngineRefusesLeavesNothingBehind)
 {

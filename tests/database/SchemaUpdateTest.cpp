@@ -1,7 +1,11 @@
 #include "database/SchemaUpdate.h"
 #include "core/Lookups.h"
 #include "support/DataTest.h"
+#include "support/FileContent.h"
 #include "support/OldestForm.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -71,4 +75,28 @@ TEST_F(SchemaUpdateTest, AStepWhoseDefaultFailsIsUndoneAndRepeatedLater)
     session.Close_Databases();
     Update();
     EXPECT_EQ(Get_RecordsCount(Db(), "Employees", "CCA = 0"), 1);
+}
+
+// The engine keeps its count for AUTOINCREMENT in a table of one form only; any other may be a disguise.
+TEST_F(SchemaUpdateTest, ASequenceTableOfAnotherFormIsRefused)
+{
+    ASSERT_EQ(Db().Value<QString>("SELECT sql FROM sqlite_master WHERE name = 'sqlite_sequence'"),
+              "CREATE TABLE sqlite_sequence(name,seq)");
+    session.Close_Databases();
+    const QByteArray sound = Content_Of(session.gsDBPath);
+    const QString copy = folder.filePath("copy");
+    for (const char* form :
+         {"CREATE TABLE sqlite_sequence(name,seq,extra)", "CREATE TABLE sqlite_sequence(name TEXT,seq)",
+          "CREATE TABLE sqlite_sequence(name,seq) "}) {
+        Put_Content(copy, sound);
+        {
+            Database db = Database::Open(copy, session.installation.databasePassword);
+            db.Execute("PRAGMA writable_schema = ON");
+            db.Execute("UPDATE sqlite_master SET sql = ? WHERE name = 'sqlite_sequence'", {QString(form)});
+        }
+        Database db = Database::Open(copy, session.installation.databasePassword);
+        EXPECT_THAT([&] { Check_Own_Schema(db); },
+                    ThrowsMessage<Failure>(HasSubstr("sqlite_sequence in another form")))
+            << form;
+    }
 }

@@ -347,6 +347,18 @@ TEST_F(ReportTest, WhatFollowsAListTakesItsLastLineAndTotalsAlongToANewPage)
     EXPECT_EQ(taller->Texts(1), QStringList{"signed"});
 }
 
+// A firm's logo may be large, but a template must not be able to grow a value without end.
+TEST_F(ReportTest, AValueOfEightMebibytesIsReadAndOneByteMoreIsRefused)
+{
+    const auto longest = [&](int bytes) {
+        return Request(QString("<column name='X' type='number'>length(zeroblob(%1))</column><text>{X}</text>")
+                           .arg(bytes)
+                           .toUtf8());
+    };
+    EXPECT_EQ(Text(longest(8 << 20)), "8388608");
+    EXPECT_THAT(Refusal(longest((8 << 20) + 1)), HasSubstr("longer than 8388608 bytes"));
+}
+
 // A report's own functions and its limit on texts hold only while it is read.
 TEST_F(ReportTest, AReportCallsOnlyTheFunctionsItIsHandedAndMakesNoEndlessText)
 {

@@ -58,9 +58,12 @@ TEST_F(StartUpTest, AForeignDamagedOrMissingYearFileEndsWithOneBox)
     EXPECT_FALSE(QFile::exists(session.gsDBPath));
 }
 
+// Such a file was never a year's, and may have no year label.
 TEST_F(StartUpTest, ASingleFileInAnyLetterCaseWorksAndCanNameTheClient)
 {
     Add_Firm("HALVERIN");
+    Db().Execute("DROP TABLE YearCode");
+    session.Close_Databases();
     QFile::remove(session.gsGeneralDBPath);
     QFile::rename(session.gsDBPath, folder.filePath("Data/PAYROLL.MDB"));
     ASSERT_TRUE(Start(folder.path(), "Corvelmar"));
@@ -85,4 +88,17 @@ TEST_F(StartUpTest, EachInstallationKeepsItsOwnMonthAndYear)
     ASSERT_TRUE(Start(other));
     EXPECT_EQ(started->Viewed_Month(), QDate(2025, 3, 1));
     EXPECT_TRUE(QFile::exists(other + "/Settings.ini"));
+}
+
+TEST_F(StartUpTest, ARememberedYearOrMonthOutOfRangeFallsBackToTheDefault)
+{
+    const std::tuple<const char*, const char*, QDate> cases[] = {
+        {"1000", "June", {1000, 6, 1}},  {"9999", "Dec", {9999, 12, 1}}, {"999", "June", {2002, 6, 1}},
+        {"10000", "June", {2002, 6, 1}}, {"", "June", {2002, 6, 1}},     {"2024", "Smarch", {2024, 1, 1}},
+    };
+    for (const auto& [year, month, shown] : cases) {
+        session.settings.setValue("Viewed/Year", year);
+        session.settings.setValue("Viewed/Month", month);
+        EXPECT_EQ(session.Viewed_Month(), shown) << year << " " << month;
+    }
 }

@@ -234,6 +234,21 @@ TEST_F(WagesRegisterTest, RefusesDaysThatDoNotAddUp)
     EXPECT_EQ(Text_Of(form, "cmdNewSave"), "&New");
 }
 
+TEST_F(WagesRegisterTest, AnEmployeeAbsentTheWholeMonthHasNoWorkingDays)
+{
+    auto& form = Open_New_Month();
+    Edit_First_Row(form);
+    const std::tuple<const char*, QString, QString> cases[] = {{"29", "1.0", "300.00"},
+                                                               {"30", "0.0", "0.00"}};
+    for (const auto& [absent, working, netPay] : cases) {
+        Type(form, "txtAbsentDays", absent);
+        EXPECT_EQ(Text_Of(form, "lblWorkingDays"), working) << absent;
+        EXPECT_EQ(Text_Of(form, "lblNetPay"), netPay) << absent;
+    }
+    Click(form, "cmdNewSave");
+    EXPECT_THAT(Column_Of(form, "lvwWorkers", NetPayColumn), ElementsAre("0.00"));
+}
+
 TEST_F(WagesRegisterTest, LeaveTakenCountsTheOtherSavedMonthsOfTheCalendarYear)
 {
     // Each month's days tell whether it was counted: 1 January and 1 December are, the month itself and
@@ -436,6 +451,50 @@ TEST_F(WagesRegisterTest, TheTaxSummaryShownAndSavedCountsOnlyWhoPaid)
     EXPECT_EQ(saved[0].bands[4].ProfTax_Amount, 416);
     EXPECT_EQ(saved[0].ProfTax_No_Total, 2);
     EXPECT_EQ(saved[0].ProfTax_Amount_Total, 416);
+}
+
+TEST_F(WagesRegisterTest, AMonthTakesTheLatestTaxSettingDatedOnOrBeforeItsFirstDay)
+{
+    for (const auto& [id, day, tax] :
+         {std::tuple{1, QDate(2024, 4, 1), 200}, {2, QDate(2024, 5, 2), 208}, {3, QDate(2024, 7, 1), 250}}) {
+        profTaxTable.Insert(Db(), {.ID = id, .EntryDate = day, .Salary15000 = tax});
+    }
+    const std::pair<QDate, Currency> cases[] = {
+        {QDate(2024, 3, 1), 0}, {QDate(2024, 5, 1), 200}, {june, 208}, {QDate(2024, 7, 1), 250}};
+    for (const auto& [start, tax] : cases)
+        EXPECT_EQ(Month(start).profTax[4], tax) << start.toString(Qt::ISODate).toStdString();
+}
+
+// A setting changed after a month was saved alters nothing in it: who paid stays counted with what he paid.
+TEST_F(WagesRegisterTest, TheTaxSummaryOfASavedMonthKeepsWhatWasTakenAfterTheRateIsRevised)
+{
+    profTaxTable.Insert(Db(), {.ID = 1, .EntryDate = QDate(2024, 4, 1), .Salary15000 = 200});
+    for (const int slNo : {1, 2}) {
+        Add_Employee({.SlNo = slNo,
+                      .Name = QString("Liable %1").arg(slNo),
+                      .BasicPay = 15'000,
+                      .GrossSalary = 15'000,
+                      .IsProfessionalTaxApplicable = true});
+    }
+    Update(Open_New_Month());
+    Db().Execute("UPDATE ProfTaxSettings SET Salary15000 = 208");
+
+    auto& form = Open<frmWagesRegister>();
+    const std::pair<const char*, QString> shown[] = {
+        {"lblProfTax_No_15000", "2"},
+        {"lblProfTax_Amount_15000", "400"},
+        {"lblProfTax_No_Total", "2"},
+        {"lblProfTax_Amount_Total", "400"},
+    };
+    for (const auto& [label, text] : shown)
+        EXPECT_EQ(Text_Of(form, label), text) << label;
+    Update(form);
+
+    const auto saved = monthlyProfTaxTable.Select(Db());
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_THAT((std::array{saved[0].bands[4].ProfTax_No, saved[0].ProfTax_No_Total}), ElementsAre(2, 2));
+    EXPECT_THAT((std::array{saved[0].bands[4].ProfTax_Amount, saved[0].ProfTax_Amount_Total}),
+                ElementsAre(400, 400));
 }
 
 TEST_F(WagesRegisterTest, AReloadedMonthShowsAndExportsItsTotals)

@@ -150,11 +150,13 @@ TEST_F(PeriodicReportsTest, RatesComeFromTheFirmsOwnMonths)
     Save_Month(otherFirm, april, {.StatutoryRate = 12, .WorkerESI = 1});
     Save_Month(otherFirm, october, {.WorkerESI = 2});
     Save_Month(firm, october.addMonths(1), {.StatutoryRate = 10});
-    Save_Month(firm, october, {.StatutoryRate = 8.5, .WorkerESI = 3});
+    Save_Month(firm, october, {.OwnerESI = 3.25F, .StatutoryRate = 8.5, .WorkerESI = 3});
 
     EXPECT_EQ(Formula<Currency>(Prepare_Form3A_1(Db(), Months(april, 12)), "StatutoryRate").To_Double(), 8.5);
     EXPECT_EQ(Formula<Currency>(Prepare_Form6A_1(Db(), Months(april, 12)), "StatutoryRate"), 8);
-    EXPECT_EQ(Formula<Currency>(Prepare_Form7(Db(), Months(october, 6), Client("")), "WorkerESI"), 3);
+    const ReportRequest form7 = Prepare_Form7(Db(), Months(october, 6), Client(""));
+    EXPECT_EQ(Formula<Currency>(form7, "WorkerESI"), 3);
+    EXPECT_EQ(Formula<Currency>(form7, "OwnerESI"), 3.25_rs);
     EXPECT_EQ(Formula<Currency>(Prepare_Form7(Db(), Months(april, 6), Client("")), "WorkerESI"), 1);
 }
 
