@@ -11,9 +11,11 @@ namespace {
 
 void Check_Backup(Database db)
 {
+    // The text first: the integrity check evaluates every CHECK constraint and index expression that the
+    // schema holds, and a foreign one can keep it busy for hours.
+    Check_Own_Schema(db);
     if (db.Values<QString>("PRAGMA integrity_check") != std::vector<QString>{"ok"})
         throw Failure("The backup is damaged.");
-    Check_Own_Schema(db);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/DataTest.h"
 #include "support/FileContent.h"
 #include "support/Fingerprint.h"
+#include "support/InChild.h"
 #include "support/OldestForm.h"
 
 #include <QRegularExpression>
@@ -15,6 +16,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace std::chrono_literals;
 
 class BackupTest : public DataTest {
 protected:
@@ -181,6 +184,34 @@ TEST_F(BackupTest, ABackupHoldingWhatTheProgramDoesNotMakeIsRefused)
     }
     Restore_From(backup, "Restore Over.");
     EXPECT_TRUE(Is_Field_Exists(Db(), "WagesRegister", "TurnOver_Commission"));
+}
+
+// The engine's integrity check evaluates every CHECK constraint, and one call of instr() costs the
+// square of its text: the schema's text must refuse this file before the check ever reads a row.
+TEST_F(BackupTest, ABackupWhoseConstraintWouldRunForMinutesIsRefusedAtOnce)
+{
+    const QByteArray sound = Content_Of(session.gsDBPath);
+    Put_Content(backup, sound);
+    {
+        Database db = Database::Open(backup, session.installation.databasePassword);
+        db.Execute("PRAGMA ignore_check_constraints = ON"); // Else the insert would take as long.
+        db.Execute("CREATE TABLE Extra (Value CHECK (instr(printf('%.*c', 4000000, 'a'), "
+                   "printf('%.*c', 2000000, 'a') || 'b') = 0))");
+        db.Execute("INSERT INTO Extra VALUES (1)");
+    }
+    session.Close_Databases(); // The child opens its own.
+    const ChildOutcome restored = Run_In_Child(10s, [&] {
+        Restore_From(backup, "Error while Restore\rError ...");
+        return prompts.shown.join(u'\n');
+    });
+    EXPECT_EQ(restored.end, ChildOutcome::Returned) << restored.text.toStdString();
+    EXPECT_TRUE(restored.text.endsWith("Error while Restore\rError 0 : " + backup +
+                                       " holds the table Extra, which the payroll program does not make."))
+        << restored.text.toStdString();
+    EXPECT_TRUE(Content_Of(session.gsDBPath) == sound);
+    EXPECT_THAT(
+        QDir(folder.filePath("Data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        ElementsAre("General.mdb", "Payroll2024.MDB"));
 }
 
 // A schema row that the engine cannot take as it stands once brought the program down before any check.
