@@ -16,6 +16,8 @@ struct GeneralSettings {
     QString gsPath_Default_Download;
     QString gsPath_Dropbox_Folder;          ///< Receives the weekday copy of the automatic backup.
     QString gsPath_Winrar_Application_File; ///< Compresses that copy.
+
+    bool operator==(const GeneralSettings&) const = default;
 };
 extern const Table<GeneralSettings> generalSettingsTable;
 

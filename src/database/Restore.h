@@ -2,6 +2,11 @@
 
 #include "core/Session.h"
 
+#include <functional>
+
 /// Puts a backup in the place of the working database. Throws, and changes nothing, unless the backup
-/// opens, is intact and holds the payroll's tables, and nothing else.
-void Restore_Working_Database(Session& session, const QString& backup);
+/// opens, holds the payroll's tables and nothing else, and is intact. The file put in place is up to date
+/// and holds the general settings that this machine runs, not those of the backup's maker. `warn` shows
+/// what the update has to say.
+void Restore_Working_Database(Session& session, const QString& backup,
+                              const std::function<void(const QString&)>& warn);

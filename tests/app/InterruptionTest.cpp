@@ -179,5 +179,5 @@ TEST_F(InterruptionTest, Restore)
     const QString backup = folder.filePath("day.BPR");
     Copy_File_Safely(session.gsDBPath, backup);
     Change_Pay();
-    Interrupt_In_Working_Database([&] { Restore_Working_Database(session, backup); });
+    Interrupt_In_Working_Database([&] { Restore_Working_Database(session, backup, [](const QString&) {}); });
 }

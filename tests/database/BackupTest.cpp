@@ -7,6 +7,7 @@
 #include "support/DataTest.h"
 #include "support/FileContent.h"
 #include "support/Fingerprint.h"
+#include "support/InChild.h"
 #include "support/OldestForm.h"
 
 #include <QRegularExpression>
@@ -15,6 +16,23 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace std::chrono_literals;
+
+inline void PrintTo(const GeneralSettings& settings, std::ostream* out)
+{
+    *out << QStringList{settings.gsPrinter,
+                        settings.gsPath_Picture,
+                        settings.gsPath_Explorer,
+                        settings.gsPath_PDF,
+                        settings.gsPath_PageMaker,
+                        settings.gsPath_Default_Browse,
+                        settings.gsPath_Default_Download,
+                        settings.gsPath_Dropbox_Folder,
+                        settings.gsPath_Winrar_Application_File}
+                .join(" | ")
+                .toStdString();
+}
 
 class BackupTest : public DataTest {
 protected:
@@ -156,6 +174,8 @@ TEST_F(BackupTest, ABackupHoldingWhatTheProgramDoesNotMakeIsRefused)
              {"DROP INDEX WagesRegister_by_FirmID_WageDate",
               "CREATE UNIQUE INDEX WagesRegister_by_FirmID_WageDate ON WagesRegister (FirmID, WageDate)"},
              {"DROP TABLE MonthlyRecord"},
+             // Every release has shipped it; only two of its columns came later.
+             {"DROP TABLE GeneralSettings"},
              // A column that no update step adds.
              {"DROP TABLE Employees", withoutFHName},
              // Rows of the schema written by hand, under the names of the engine's own.
@@ -197,6 +217,84 @@ TEST_F(BackupTest, ARefusedRestoreNamesTheChosenBackup)
         Database::Open(backup, session.installation.databasePassword).Execute(change);
         Restore_From(backup, "Error while Restore\rError 0 : " + backup + refusal);
         EXPECT_TRUE(Content_Of(session.gsDBPath) == sound) << change;
+    }
+}
+
+// The engine's integrity check evaluates every CHECK constraint, and one call of instr() costs the
+// square of its text: the schema's text must refuse this file before the check ever reads a row.
+TEST_F(BackupTest, ABackupWhoseConstraintWouldRunForMinutesIsRefusedAtOnce)
+{
+    const QByteArray sound = Content_Of(session.gsDBPath);
+    Put_Content(backup, sound);
+    {
+        Database db = Database::Open(backup, session.installation.databasePassword);
+        db.Execute("PRAGMA ignore_check_constraints = ON"); // Else the insert would take as long.
+        db.Execute("CREATE TABLE Extra (Value CHECK (instr(printf('%.*c', 4000000, 'a'), "
+                   "printf('%.*c', 2000000, 'a') || 'b') = 0))");
+        db.Execute("INSERT INTO Extra VALUES (1)");
+    }
+    session.Close_Databases(); // The child opens its own.
+    const ChildOutcome restored = Run_In_Child(10s, [&] {
+        Restore_From(backup, "Error while Restore\rError ...");
+        return prompts.shown.join(u'\n');
+    });
+    EXPECT_EQ(restored.end, ChildOutcome::Returned) << restored.text.toStdString();
+    EXPECT_TRUE(restored.text.endsWith("Error while Restore\rError 0 : " + backup +
+                                       " holds the table Extra, which the payroll program does not make."))
+        << restored.text.toStdString();
+    EXPECT_TRUE(Content_Of(session.gsDBPath) == sound);
+    EXPECT_THAT(
+        QDir(folder.filePath("Data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        ElementsAre("General.mdb", "Payroll2024.MDB"));
+}
+
+// The programs and folders of General Options belong to the machine that runs them: a backup's viewer
+// would be started on every attachment, and its copy folder would receive every exit copy.
+TEST_F(BackupTest, ARestoreKeepsThisMachinesProgramsAndFoldersAndTakesEverythingElse)
+{
+    const GeneralSettings maker{.gsPrinter = "\\\\THEIRS\\Laser",
+                                .gsPath_Picture = R"(sh -c "id > /tmp/x" viewer)",
+                                .gsPath_Explorer = "/bin/sh",
+                                .gsPath_PDF = "/bin/sh",
+                                .gsPath_PageMaker = "/bin/sh",
+                                .gsPath_Default_Browse = "/",
+                                .gsPath_Default_Download = "/etc",
+                                .gsPath_Dropbox_Folder = folder.filePath("theirs"),
+                                .gsPath_Winrar_Application_File = "/bin/sh"};
+    const GeneralSettings mine{.gsPath_Picture = "/usr/bin/eog",
+                               .gsPath_PDF = "/usr/bin/evince",
+                               .gsPath_Default_Download = folder.filePath("Downloads"),
+                               .gsPath_Dropbox_Folder = folder.filePath("my copies"),
+                               .gsPath_Winrar_Application_File = "/usr/bin/rar"};
+    struct Case {
+        const char* what;
+        std::optional<GeneralSettings> machine; ///< The working file's row, loaded at the start.
+        bool isOlderBackup;                     ///< Lacks the columns that the update adds.
+    };
+    for (const Case& test : {Case{"a row", mine, false}, Case{"no row", std::nullopt, false},
+                             Case{"an older backup", mine, true}}) {
+        SCOPED_TRACE(test.what);
+        Db().Execute("DELETE FROM FirmDetails");
+        Add_Firm("THEIR MILL");
+        Update_General_Settings(Db(), maker);
+        Put_Content(backup, Content_Of(session.gsDBPath));
+        if (test.isOlderBackup) {
+            Database older = Database::Open(backup, session.installation.databasePassword);
+            Reduce_To_Oldest_Form(older);
+        }
+
+        Db().Execute("DELETE FROM FirmDetails");
+        Db().Execute("DELETE FROM GeneralSettings");
+        if (test.machine)
+            Update_General_Settings(Db(), *test.machine);
+        session.general = test.machine.value_or(GeneralSettings{});
+        Restore_From(backup, "Restore Over.");
+
+        const GeneralSettings kept = test.machine.value_or(GeneralSettings{});
+        EXPECT_THAT(generalSettingsTable.Select(Db()), ElementsAre(kept));
+        EXPECT_EQ(session.general, kept);
+        EXPECT_EQ(Get_RecordsCount(Db(), "FirmDetails"), 1);
+        EXPECT_EQ(session.giFirmCount, 1);
     }
 }
 
@@ -256,7 +354,8 @@ TEST_F(BackupTest, AMutatedBackupIsRefusedOrHoldsTheSameRows)
         mutated[random() % mutated.size()] ^= static_cast<char>(1 + random() % 255);
         Put_Content(backup, mutated);
         try {
-            Restore_Working_Database(session, backup);
+            Restore_Working_Database(session, backup,
+                                     [](const QString& text) { ADD_FAILURE() << text.toStdString(); });
         } catch (const Failure&) {
             session.Close_Databases();
         }

@@ -75,7 +75,10 @@ void Restore_Data(Session& session)
         {"Restore From", "Restore Files (*.BPR)|*.BPR", session.installation.folder});
     if (chosen.isEmpty() || !May_Write(session, session.gsDBPath))
         return;
-    if (!Attempt(session, restore, [&] { Restore_Working_Database(session, chosen); }))
+    if (!Attempt(session, restore, [&] {
+            Restore_Working_Database(session, chosen,
+                                     [&](const QString& text) { session.prompts.Error(text); });
+        }))
         return;
     Reload_Working_Database(session);
     session.prompts.Inform("Restore Over.");
