@@ -6,6 +6,7 @@
 #include "support/Driving.h"
 
 #include <QTest>
+#include <QToolTip>
 
 #include <gmock/gmock.h>
 
@@ -39,11 +40,61 @@ TEST_F(BoxesTest, ANumberBoxRefusesWhatIsNoNumberInItsRange)
     EXPECT_EQ(Focused(window), "dtpDate");
 }
 
-TEST_F(BoxesTest, ADateBoxGoesBackToItsLastDate)
+TEST_F(BoxesTest, ADateBoxReadsDigitsAloneAndKeepsATextThatIsNoDateToBeMended)
 {
-    Type(window, "dtpDate", "1/4/2024\n");
-    Type(window, "dtpDate", "31/02/2024\n");
-    EXPECT_EQ(dtpDate->text(), "01/04/2024");
+    struct Case {
+        const char* typed;
+        const char* shown; // None when the text is refused.
+    };
+    dtpDate->Set_Date({2026, 12, 29});
+    for (const auto& [typed, shown] :
+         {Case{"31/02/2026", nullptr}, Case{"0104202", nullptr}, Case{"01/04/26", nullptr},
+          Case{"01/01/1899", nullptr}, Case{"", nullptr}, Case{"01042026", "01/04/2026"},
+          Case{"150375", "15/03/1975"}, Case{"050426", "05/04/2026"}, Case{"1.4.2026", "01/04/2026"}}) {
+        SCOPED_TRACE(typed);
+        const QDate before = dtpDate->Date();
+        Type(window, "dtpDate", typed);
+        Press(window, Qt::Key_Return);
+        if (shown) {
+            EXPECT_EQ(dtpDate->text(), shown);
+            EXPECT_EQ(Focused(window), "txtMemo");
+        } else {
+            EXPECT_EQ(Focused(window), "dtpDate");
+            EXPECT_EQ(dtpDate->selectedText(), typed);
+            EXPECT_THAT(QToolTip::text().toStdString(), testing::StartsWith("Type "))
+                << "says what it expects";
+            EXPECT_EQ(dtpDate->Date(), before);
+        }
+    }
+}
+
+TEST_F(BoxesTest, DigitsTypedOverTheDateShownStartANewOneWhereverTheCaretStands)
+{
+    dtpDate->setFocus();
+    for (const int caret : {0, 4, 10}) {
+        dtpDate->Set_Date({2026, 12, 29});
+        dtpDate->setCursorPosition(caret);
+        QTest::keyClicks(dtpDate, "01042026");
+        EXPECT_EQ(dtpDate->Date(), QDate(2026, 4, 1)) << caret;
+    }
+    Press(window, Qt::Key_Backspace);
+    QTest::keyClicks(dtpDate, "7");
+    EXPECT_EQ(dtpDate->text(), "01042027") << "a date being typed is typed on";
+}
+
+TEST_F(BoxesTest, ADateBoxTakesBackTheFocusFromTabAndAClickElsewhere)
+{
+    Type(window, "dtpDate", "31/02/2026");
+    Press(window, Qt::Key_Tab);
+    EXPECT_EQ(Focused(window), "dtpDate");
+    QTest::mouseClick(txtAmount, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Focused(window), "dtpDate");
+    EXPECT_EQ(dtpDate->selectedText(), "31/02/2026");
+
+    Type(window, "dtpDate", "28/02/2026");
+    Press(window, Qt::Key_Tab);
+    EXPECT_EQ(Focused(window), "txtMemo");
 }
 
 TEST_F(BoxesTest, AMemoKeepsToItsLengthAndMovesOnAtTheSecondEnter)

@@ -77,9 +77,16 @@ TEST(NumberText, WritesAndReadsPlainDecimals)
 
 TEST(DateText, ReadsDayFirst)
 {
-    for (const char* text : {"5/2/2005", "05-02-2005", "05/Feb/2005", "05022005"})
-        EXPECT_EQ(Parse_Date(text), QDate(2005, 2, 5)) << text;
-    for (const char* text : {"31/02/2005", "5/2/05", "02/13/2005", "2005"})
+    struct Case {
+        const char* text;
+        QDate date;
+    };
+    for (const auto& [text, date] :
+         {Case{"5/2/2005", {2005, 2, 5}}, Case{"05-02-2005", {2005, 2, 5}}, Case{"05/Feb/2005", {2005, 2, 5}},
+          Case{"05022005", {2005, 2, 5}}, Case{"050205", {2005, 2, 5}}, Case{"311249", {2049, 12, 31}},
+          Case{"010150", {1950, 1, 1}}})
+        EXPECT_EQ(Parse_Date(text), date) << text;
+    for (const char* text : {"31/02/2005", "5/2/05", "02/13/2005", "2005", "300205", "0502205", "50205"})
         EXPECT_FALSE(Parse_Date(text).isValid()) << text;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/DateBox.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Keys.h"
 #include "platform/values/DateText.h"
 
 #include <QAction>
@@ -8,6 +9,8 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
+#include <QToolTip>
 #include <QWidgetAction>
 
 namespace {
@@ -38,6 +41,28 @@ bool DateBox::Holds_Acceptable_Text() const
     return typed >= earliest && typed <= latest;
 }
 
+bool DateBox::Holds_Unreadable_Text() const
+{
+    // What the program put in is a date; only what was typed since can be none.
+    return isModified() && !Holds_Acceptable_Text();
+}
+
+bool DateBox::Refuse_Unreadable_Text()
+{
+    if (!Holds_Unreadable_Text() || !isEnabled() || !isVisible())
+        return false;
+    const QDate typed = Parse_Date(text());
+    const QString expected =
+        typed.isValid()
+            ? QString("Type a date from %1 to %2.").arg(Format_Date(earliest), Format_Date(latest))
+            : QString("Type the date day first, as 01/04/2026, 01042026 or 010426.");
+    selectAll();
+    QToolTip::showText(mapToGlobal(rect().bottomLeft()), expected, this);
+    QApplication::beep();
+    emit Date_Edited(); // Listeners may have seen another date on the way.
+    return true;
+}
+
 QDate DateBox::Date() const
 {
     return Holds_Acceptable_Text() ? Parse_Date(text()) : settled;
@@ -58,22 +83,44 @@ void DateBox::Choose(QDate date)
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
     const bool steps = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-    if (event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier))
+    if (Is_Enter(event) && Refuse_Unreadable_Text())
+        event->accept(); // Neither moves on nor presses the window's default button.
+    else if (event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier))
         Show_Calendar();
     else if (steps && Date().isValid())
         Choose(Date().addDays(event->key() == Qt::Key_Up ? 1 : -1));
     else
-        TextBox::keyPressEvent(event);
+        Type(event);
+}
+
+void DateBox::Type(QKeyEvent* event)
+{
+    // As in a date picker, digits typed over the date shown start a new one, wherever the caret
+    // stands: inserted into a full box they would be dropped without a sign.
+    const QString typed = event->text();
+    if (!isModified() && !hasSelectedText() && typed.size() == 1 && typed.front().isDigit())
+        selectAll();
+    TextBox::keyPressEvent(event);
+}
+
+bool DateBox::focusNextPrevChild(bool next)
+{
+    return Refuse_Unreadable_Text() || TextBox::focusNextPrevChild(next);
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event)
 {
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-        const bool refused = isModified() && !Holds_Acceptable_Text();
-        Set_Date(Date());
-        if (refused) {
-            QApplication::beep();
-            emit Date_Edited(); // Listeners may have seen another date on the way.
+        if (!Holds_Unreadable_Text()) {
+            Set_Date(Date());
+        } else {
+            // A click elsewhere has already moved the focus: take it back once that is done.
+            QTimer::singleShot(0, this, [this] {
+                if (Holds_Unreadable_Text() && isEnabled() && isVisible()) {
+                    setFocus(Qt::OtherFocusReason);
+                    Refuse_Unreadable_Text();
+                }
+            });
         }
     }
     TextBox::focusOutEvent(event);

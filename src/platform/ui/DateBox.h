@@ -4,8 +4,10 @@
 
 #include <QDate>
 
-/// A date typed day first or picked from a calendar (Alt+Down); Up and Down step by a day. Leaving
-/// the box with a text that is no date brings back the date it had before.
+/// A date typed day first, with or without separators, or picked from a calendar (Alt+Down); Up and
+/// Down step by a day. Digits typed over the date shown start a new one. A typed text that is no
+/// date keeps the focus, marked, with a tip that says what the box expects; until it is mended the
+/// box answers with the date it had before.
 class DateBox : public TextBox {
     Q_OBJECT
 public:
@@ -24,9 +26,14 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     [[nodiscard]] bool Holds_Acceptable_Text() const;
+    [[nodiscard]] bool Holds_Unreadable_Text() const;
+    /// Marks a text that the box cannot read and says what it expects; false when there is none.
+    bool Refuse_Unreadable_Text();
+    void Type(QKeyEvent* event);
     void Choose(QDate date);
     void Show_Calendar();
 

@@ -10,13 +10,16 @@ QString Format_Date(QDate date, QStringView pattern)
 
 QDate Parse_Date(const QString& text)
 {
-    static const QRegularExpression form(
-        R"(^\s*(?|([0-9]{1,2})[-/.]([0-9]{1,2}|[A-Za-z]+)[-/.]|([0-9]{2})([0-9]{2}))([0-9]{4})\s*$)");
+    static const QRegularExpression form(R"(^\s*(?|([0-9]{1,2})[-/.]([0-9]{1,2}|[A-Za-z]+)[-/.]([0-9]{4})|)"
+                                         R"(([0-9]{2})([0-9]{2})([0-9]{4}|[0-9]{2}))\s*$)");
     const QRegularExpressionMatch parts = form.match(text);
     if (!parts.hasMatch())
         return {};
     const QStringView month = parts.capturedView(2);
-    return {parts.capturedView(3).toInt(), month.front().isDigit() ? month.toInt() : Month_Number(month),
+    const QStringView year = parts.capturedView(3);
+    // Two digits name a year from 1950 to 2049: the births, joinings and payments a clerk types.
+    const int century = year.size() == 4 ? 0 : year.toInt() < 50 ? 2000 : 1900;
+    return {century + year.toInt(), month.front().isDigit() ? month.toInt() : Month_Number(month),
             parts.capturedView(1).toInt()};
 }
 

@@ -8,7 +8,8 @@
 /// `pattern` as for QDate::toString. An empty date gives an empty text.
 [[nodiscard]] QString Format_Date(QDate date, QStringView pattern = u"dd/MM/yyyy");
 
-/// Reads 5/2/2005, 05-02-2005, 5.2.2005, 05/Feb/2005 and 05022005; anything else gives an empty date.
+/// Reads 5/2/2005, 05-02-2005, 5.2.2005, 05/Feb/2005, 05022005 and 050205 (a year from 1950 to 2049);
+/// anything else gives an empty date.
 [[nodiscard]] QDate Parse_Date(const QString& text);
 
 /// "January" for 1.
