@@ -2,14 +2,37 @@
 
 #include "core/Client.h"
 #include "platform/values/DateText.h"
+#include "platform/values/Failure.h"
 #include "platform/values/Files.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLockFile>
+
+namespace {
+
+/// Far more than the month, the year and the window positions ever take.
+constexpr qint64 largestSettings = 1 << 20;
+
+/// The settings store reads its file whole, waits without end for its lock, and saves by putting a new
+/// file in the place of whatever the name leads to. So both are judged before the store is made.
+QString Checked_Settings_Path(const QString& folder)
+{
+    const QString path = Resolve_Path(folder, "Settings.ini");
+    if (QFile::exists(path))
+        Check_Is_File(path, largestSettings);
+    // The same lock as the store's, given up at once; only one that is held makes the store wait.
+    QLockFile lock(path + ".lock");
+    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError)
+        throw Failure("Cannot take the lock " + lock.fileName());
+    return path;
+}
+
+} // namespace
 
 Session::Session(Installation installation, Clock& clock, Prompts& prompts, Launcher& launcher)
     : installation(std::move(installation)),
-      settings(Resolve_Path(this->installation.folder, "Settings.ini"), QSettings::IniFormat),
+      settings(Checked_Settings_Path(this->installation.folder), QSettings::IniFormat),
       clock(clock),
       prompts(prompts),
       launcher(launcher)
