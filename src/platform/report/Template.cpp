@@ -1,6 +1,7 @@
 #include "platform/report/Template.h"
 
 #include "platform/values/Failure.h"
+#include "platform/values/Files.h"
 
 #include <QFile>
 #include <QSet>
@@ -30,6 +31,9 @@ public:
     Element Read_File(const QString& fileName, const char* rootTag, int depth)
     {
         QFile file(find(fileName));
+        // Read as it is parsed, so no size is too large; but a pipe would make the report wait for a writer.
+        if (file.exists())
+            Check_Is_File(file.fileName());
         if (!file.open(QIODevice::ReadOnly))
             throw Failure(
                 QString("Cannot open the report template %1: %2").arg(fileName, file.errorString()));
