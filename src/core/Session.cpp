@@ -21,8 +21,11 @@ QString Checked_Settings_Path(const QString& folder)
     const QString path = Resolve_Path(folder, "Settings.ini");
     if (QFile::exists(path))
         Check_Is_File(path, largestSettings);
-    // The same lock as the store's, given up at once; only one that is held makes the store wait.
+    // The same lock as the store's, given up at once; only one that is held makes the store wait. A
+    // lock is read to learn who holds it, and a pipe would keep that reading waiting too.
     QLockFile lock(path + ".lock");
+    if (QFile::exists(lock.fileName()))
+        Check_Is_File(lock.fileName(), largestSettings);
     if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError)
         throw Failure("Cannot take the lock " + lock.fileName());
     return path;

@@ -10,6 +10,8 @@
 #include "support/FileContent.h"
 #include "support/InChild.h"
 
+#include <QLockFile>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -159,6 +161,8 @@ TEST_F(LookupsTest, ASettingsFileThatIsNoFileTooLargeOrLockedIsRefusedAndLeftAsI
     const QString home = folder.filePath("other");
     const QString path = home + "/Settings.ini";
     const QString pipe = home + "/pipe";
+    const QString lock = path + ".lock";
+    std::optional<QLockFile> held; ///< As another running copy of the program holds it.
     const auto make_pipe = [](const QString& at) {
         ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0600), 0);
     };
@@ -174,11 +178,14 @@ TEST_F(LookupsTest, ASettingsFileThatIsNoFileTooLargeOrLockedIsRefusedAndLeftAsI
              ASSERT_TRUE(QFile::link(pipe, path));
          },
          path + " is not a file.", pipe},
-        {[&] { ASSERT_TRUE(QDir().mkdir(path + ".lock")); }, "Cannot take the lock " + path + ".lock"},
+        {[&] { ASSERT_TRUE(QDir().mkdir(lock)); }, lock + " is not a file."},
+        {[&] { make_pipe(lock); }, lock + " is not a file.", lock},
+        {[&] { ASSERT_TRUE(held.emplace(lock).tryLock()); }, "Cannot take the lock " + lock},
         {[&] { Put_Content(path, QByteArray(";\n").repeated(600'000)); },
          path + " holds more than 1048576 bytes."},
     };
     for (const auto& [make, refusal, leftAlone] : cases) {
+        held.reset();
         QDir(home).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(home));
         make();
