@@ -31,7 +31,7 @@ public:
     Element Read_File(const QString& fileName, const char* rootTag, int depth)
     {
         QFile file(find(fileName));
-        // Read as it is parsed, so no size is too large; but a pipe would make the report wait for a writer.
+        // A pipe would keep the report waiting for a writer. It is parsed as it is read, not read whole.
         if (file.exists())
             Check_Is_File(file.fileName());
         if (!file.open(QIODevice::ReadOnly))
