@@ -2,14 +2,40 @@
 
 #include "core/Client.h"
 #include "platform/values/DateText.h"
+#include "platform/values/Failure.h"
 #include "platform/values/Files.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLockFile>
+
+namespace {
+
+/// Far more than the month, the year and the window positions ever take.
+constexpr qint64 largestSettings = 1 << 20;
+
+/// The settings store reads its file whole, waits without end for its lock, and saves by putting a new
+/// file in the place of whatever the name leads to. So both are judged before the store is made.
+QString Checked_Settings_Path(const QString& folder)
+{
+    const QString path = Resolve_Path(folder, "Settings.ini");
+    if (QFile::exists(path))
+        Check_Is_File(path, largestSettings);
+    // The same lock as the store's, given up at once; only one that is held makes the store wait. A
+    // lock is read to learn who holds it, and a pipe would keep that reading waiting too.
+    QLockFile lock(path + ".lock");
+    if (QFile::exists(lock.fileName()))
+        Check_Is_File(lock.fileName(), largestSettings);
+    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError)
+        throw Failure("Cannot take the lock " + lock.fileName());
+    return path;
+}
+
+} // namespace
 
 Session::Session(Installation installation, Clock& clock, Prompts& prompts, Launcher& launcher)
     : installation(std::move(installation)),
-      settings(Resolve_Path(this->installation.folder, "Settings.ini"), QSettings::IniFormat),
+      settings(Checked_Settings_Path(this->installation.folder), QSettings::IniFormat),
       clock(clock),
       prompts(prompts),
       launcher(launcher)

@@ -8,8 +8,15 @@
 #include "database/tables/WorkTables.h"
 #include "support/DataTest.h"
 #include "support/FileContent.h"
+#include "support/InChild.h"
 
+#include <QLockFile>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
 
 TEST(AmountInWords, GroupsTheIndianWay)
 {
@@ -145,4 +152,68 @@ TEST_F(LookupsTest, AnInstallationFileThatIsNoFileOrTooLargeIsRefusedUnread)
         QFile::remove(path);
         QDir().rmdir(path);
     }
+}
+
+// Each would hang the start or the first save, read until memory runs out, or have the save put a
+// regular file in the place of what the link leads to.
+TEST_F(LookupsTest, ASettingsFileThatIsNoFileTooLargeOrLockedIsRefusedAndLeftAsItIs)
+{
+    const QString home = folder.filePath("other");
+    const QString path = home + "/Settings.ini";
+    const QString pipe = home + "/pipe";
+    const QString lock = path + ".lock";
+    std::optional<QLockFile> held; ///< As another running copy of the program holds it.
+    const auto make_pipe = [](const QString& at) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0600), 0);
+    };
+    struct Case {
+        std::function<void()> make;
+        QString refusal;
+        QString leftAlone; ///< A pipe that must still be one.
+    };
+    const std::vector<Case> cases{
+        {[&] { make_pipe(path); }, path + " is not a file.", path},
+        {[&] {
+             make_pipe(pipe);
+             ASSERT_TRUE(QFile::link(pipe, path));
+         },
+         path + " is not a file.", pipe},
+        {[&] { ASSERT_TRUE(QDir().mkdir(lock)); }, lock + " is not a file."},
+        {[&] { make_pipe(lock); }, lock + " is not a file.", lock},
+        {[&] { ASSERT_TRUE(held.emplace(lock).tryLock()); }, "Cannot take the lock " + lock},
+        {[&] { Put_Content(path, QByteArray(";\n").repeated(600'000)); },
+         path + " holds more than 1048576 bytes."},
+    };
+    for (const auto& [make, refusal, leftAlone] : cases) {
+        held.reset();
+        QDir(home).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(home));
+        make();
+        const ChildOutcome outcome = Run_In_Child(10s, [&] {
+            // A writer of its own keeps the opening of a linked pipe from waiting for one.
+            std::ignore = ::open(QFile::encodeName(pipe).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            Session started(Installation{.folder = home}, clock, prompts, launcher);
+            started.Set_Viewed_Month({2024, 4, 1});
+            started.settings.sync();
+            return QString("saved");
+        });
+        EXPECT_EQ(outcome.end, ChildOutcome::Threw) << refusal.toStdString();
+        EXPECT_EQ(outcome.text, refusal);
+        if (!leftAlone.isEmpty()) {
+            struct stat status {};
+            EXPECT_TRUE(::stat(QFile::encodeName(leftAlone).constData(), &status) == 0 &&
+                        S_ISFIFO(status.st_mode))
+                << leftAlone.toStdString();
+        }
+    }
+
+    // Through a link to a file, the file is written and the link stays.
+    QDir(home).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(home));
+    const QString kept = folder.filePath("kept.ini");
+    Put_Content(kept, "[Viewed]\nMonth=June\n");
+    ASSERT_TRUE(QFile::link(kept, path));
+    Session(Installation{.folder = home}, clock, prompts, launcher).Set_Viewed_Month({2024, 4, 1});
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_THAT(Content_Of(kept).toStdString(), testing::HasSubstr("Year=2024"));
 }

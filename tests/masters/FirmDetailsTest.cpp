@@ -1,9 +1,14 @@
 #include "masters/FirmDetails.h"
 #include "core/Lookups.h"
+#include "masters/screens/LogoBox.h"
 #include "masters/screens/frmFirmDetails.h"
+#include "platform/report/ReportLimits.h"
+#include "support/FileContent.h"
 #include "support/ScreenTest.h"
 
 #include <QBuffer>
+
+#include <sys/stat.h>
 
 class FirmDetailsTest : public ScreenTest {
 protected:
@@ -138,4 +143,27 @@ TEST_F(FirmDetailsTest, AFailedDeleteKeepsTheFirm)
     Fail_On("Settings_Units", "DELETE");
     EXPECT_THROW(Delete_Firm(session, 1), Failure);
     EXPECT_THAT(Load_Firm_IDs(Db()), ElementsAre(1, 2));
+}
+
+// A logo longer than a report's value would stop every report with a letterhead; a pipe would never end.
+TEST_F(FirmDetailsTest, ALogoIsReadOnlyFromAFileThatAReportCanPrint)
+{
+    constexpr int longest = ReportLimits{}.valueBytes;
+    const QString large = folder.filePath("large.jpg");
+    const QString pipe = folder.filePath("pipe.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    Put_Content(large, Jpeg(Qt::red).leftJustified(longest + 1, '\0'));
+    LogoBox box("imgLogo");
+    const std::pair<QString, QString> cases[]{
+        {large, QString(" holds more than %1 bytes.").arg(longest)},
+        {pipe, " is not a file."},
+    };
+    for (const auto& [path, refusal] : cases)
+        EXPECT_THAT([&] { box.Load_File(path); },
+                    testing::ThrowsMessage<Failure>(testing::StrEq((path + refusal).toStdString())));
+    EXPECT_TRUE(box.Bytes().isEmpty());
+
+    Put_Content(large, Jpeg(Qt::red).leftJustified(longest, '\0'));
+    box.Load_File(large);
+    EXPECT_EQ(box.Bytes().size(), longest);
 }

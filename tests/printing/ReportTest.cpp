@@ -4,9 +4,14 @@
 #include "printing/screens/ShowReport.h"
 #include "printing/screens/frmReport.h"
 #include "support/FileContent.h"
+#include "support/InChild.h"
 #include "support/ScreenTest.h"
 
 #include <random>
+
+#include <sys/stat.h>
+
+using namespace std::chrono_literals;
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -133,6 +138,24 @@ TEST_F(ReportTest, WhatIsWrongIsNamed)
 
     Refusal(Request("<sort>1; DELETE FROM Employees; --</sort>" + names));
     EXPECT_EQ(employeeTable.Select(Db()).size(), 3U);
+}
+
+// A pipe would hold the report, and the program, until something wrote to it.
+TEST_F(ReportTest, ATemplateOrIncludedFileThatIsNoFileIsNamedUnread)
+{
+    const QString pipe = folder.filePath("reports/pipe.inc");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, folder.filePath("reports/piped.rpt")));
+    const std::pair<ReportRequest, QString> cases[]{
+        {{"Piped.Rpt", "WagesRegister"}, folder.filePath("reports/piped.rpt")},
+        {Request("<include file='pipe.inc'/>" + names), pipe},
+    };
+    for (const auto& [request, named] : cases) {
+        const ChildOutcome outcome =
+            Run_In_Child(10s, [&] { return QString::fromStdString(Refusal(request)); });
+        EXPECT_EQ(outcome.end, ChildOutcome::Returned);
+        EXPECT_EQ(outcome.text, named + " is not a file.");
+    }
 }
 
 TEST_F(ReportTest, MutatedTemplatesAndSelectionsGiveAnErrorOrAReport)

@@ -6,8 +6,14 @@
 #include "shell/screens/frmUserProfile.h"
 #include "support/DataTest.h"
 #include "support/Driving.h"
+#include "support/FileContent.h"
+#include "support/InChild.h"
 
 #include <QTest>
+
+#include <sys/stat.h>
+
+using namespace std::chrono_literals;
 
 /// The main window, with commands that only note that they ran and for which firm.
 class MainWindowTest : public DataTest {
@@ -57,6 +63,35 @@ TEST_F(MainWindowTest, MenusFollowTheUsersRightsAndTheClient)
     prompts.Expect("You dont have permission.");
     Item("mnuYearEndProcess").trigger();
     EXPECT_THAT(ran, IsEmpty());
+}
+
+// A pipe left the window unpainted, waiting for a writer; a huge file would be read whole.
+TEST_F(MainWindowTest, ABackgroundPictureThatIsNoFileOrTooLargeIsNamedAndTheStartGoesOn)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Misc"));
+    const QString path = folder.filePath("Misc/MainPic.Jpg");
+    const auto box = [&](const QString& problem) {
+        return "Main: Error in MDIForm_Load().\r\nDescription: " + path + problem + "(0)";
+    };
+    const std::vector<std::pair<std::function<void()>, QString>> cases{
+        {[&] { ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(path, "JPG")); }, ""},
+        {[&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }, box(" is not a file.")},
+        {[&] { Put_Content(path, QByteArray((16 << 20) + 1, 'x')); },
+         box(" holds more than 16777216 bytes.")},
+    };
+    for (const auto& [make, shown] : cases) {
+        QFile::remove(path);
+        make();
+        const ChildOutcome outcome = Run_In_Child(10s, [&] {
+            if (!shown.isEmpty())
+                prompts.Expect(shown);
+            frmMain window(session, {});
+            window.Load();
+            return prompts.shown.join('|') + '|' + session.general.gsPrinter;
+        });
+        EXPECT_EQ(outcome.end, ChildOutcome::Returned);
+        EXPECT_EQ(outcome.text, shown + "|Local");
+    }
 }
 
 TEST_F(MainWindowTest, WithoutAChoiceTheFirmIsTheOneThatExists)

@@ -1,10 +1,11 @@
 #include "masters/screens/LogoBox.h"
 
+#include "platform/report/ReportLimits.h"
 #include "platform/ui/Controls.h"
 #include "platform/values/Failure.h"
+#include "platform/values/Files.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 LogoBox::LogoBox(const QString& name)
 {
@@ -23,9 +24,11 @@ void LogoBox::Set_Bytes(const QByteArray& logo)
 
 void LogoBox::Load_File(const QString& path)
 {
+    // A logo that a report could not print would stop every report with a letterhead.
+    Check_Is_File(path, ReportLimits{}.valueBytes);
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw Failure("Cannot read " + path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(QString("Cannot read %1: %2").arg(path, file.errorString()));
     const QByteArray content = file.readAll();
     if (QImage::fromData(content).isNull())
         throw Failure("Invalid picture");

@@ -1,6 +1,7 @@
 #include "platform/report/Template.h"
 
 #include "platform/values/Failure.h"
+#include "platform/values/Files.h"
 
 #include <QFile>
 #include <QSet>
@@ -30,6 +31,9 @@ public:
     Element Read_File(const QString& fileName, const char* rootTag, int depth)
     {
         QFile file(find(fileName));
+        // A pipe would keep the report waiting for a writer. It is parsed as it is read, not read whole.
+        if (file.exists())
+            Check_Is_File(file.fileName());
         if (!file.open(QIODevice::ReadOnly))
             throw Failure(
                 QString("Cannot open the report template %1: %2").arg(fileName, file.errorString()));

@@ -4,6 +4,7 @@
 #include "database/SchemaUpdate.h"
 #include "database/WorkingYear.h"
 #include "platform/values/DateText.h"
+#include "platform/values/Files.h"
 #include "platform/values/Text.h"
 #include "shell/ActivityLog.h"
 #include "shell/Login.h"
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr const char* label = "Main";
+/// It is read whole. A photograph as large as the largest screen is a few MB.
+constexpr qint64 largestPicture = 16 << 20;
 
 struct ToolButton {
     const char* key;
@@ -140,6 +143,7 @@ void frmMain::Load()
         const QString path = session.Find_Resource("Misc/MainPic.Jpg");
         if (!session.gbShowBackPicture || !QFile::exists(path))
             return;
+        Check_Is_File(path, largestPicture);
         const QPixmap picture(path);
         if (picture.isNull())
             throw Failure("Invalid picture: " + path);
