@@ -2,6 +2,9 @@
 #include "masters/screens/frmProfTaxSettings.h"
 #include "support/ScreenTest.h"
 
+#include <QLineEdit>
+#include <QTest>
+
 using ProfTaxSettingsTest = ScreenTest;
 
 TEST_F(ProfTaxSettingsTest, KeepsOneSettingForEachDateNewestFirst)
@@ -69,6 +72,29 @@ TEST_F(ProfTaxSettingsTest, TheFirstTwoBandsStandLeftAndTheOtherThreeRightInThei
             Press(form, Qt::Key_Return);
         }
         Click(form, "cmdEditCancel");
+        Click(form, "cmdClose");
+    });
+}
+
+// A date typed wrong must be mended before anything acts on the one it replaced; Cancel still discards it.
+TEST_F(ProfTaxSettingsTest, NoButtonButCancelActsOnTheOldDateWhileTheTypedOneIsNoDate)
+{
+    Open_Modal<frmProfTaxSettings>([&](QWidget& form) {
+        Click(form, "cmdNewSave");
+        Type(form, "dtpEntryDate", "3102202");
+        QTest::mouseClick(&Find<QAbstractButton>(form, "cmdNewSave"), Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(Focused(form), "dtpEntryDate");
+        EXPECT_EQ(Find<QLineEdit>(form, "dtpEntryDate").selectedText(), "3102202");
+        EXPECT_TRUE(Load_ProfTax_Settings(Db()).empty());
+
+        Type(form, "dtpEntryDate", "31/02/2024");
+        Press(form, Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(Focused(form), "dtpEntryDate");
+        EXPECT_TRUE(Load_ProfTax_Settings(Db()).empty());
+
+        Click(form, "cmdEditCancel");
+        EXPECT_EQ(Text_Of(form, "cmdNewSave"), "&New");
         Click(form, "cmdClose");
     });
 }

@@ -14,7 +14,7 @@ MonthAmountsScreen::MonthAmountsScreen(Session& session, const char* caption)
     state.Enable_While_Viewing({cmdClose});
     Set_Close_Button(cmdClose);
     On_Click(cmdNewEditSave, [this] { state.Is_Editing() ? Save() : Set_Edit_Mode(); });
-    On_Click(cmdDeleteCancel, [this] { state.Is_Editing() ? Set_View_Mode() : Delete(); });
+    On_Click(cmdDeleteCancel, Typing::Discarded, [this] { state.Is_Editing() ? Set_View_Mode() : Delete(); });
 }
 
 void MonthAmountsScreen::Lay_Out(const LayoutItem& content, GridView* grid, int amountColumn)

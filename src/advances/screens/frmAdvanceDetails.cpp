@@ -52,7 +52,7 @@ frmAdvanceDetails::frmAdvanceDetails(Session& session)
             [this] { Guard("cmbEmployeeName_Click", [this] { Choose_Employee(); }); });
     connect(lvwTrans, &GridView::Row_Chosen, this, &frmAdvanceDetails::Show_Row);
     On_Click(cmdNewSave, [this] { state.Is_Editing() ? Save() : Begin_New(); });
-    On_Click(cmdEditCancel, [this] { state.Is_Editing() ? Cancel() : Set_Edit_Mode(); });
+    On_Click(cmdEditCancel, Typing::Discarded, [this] { state.Is_Editing() ? Cancel() : Set_Edit_Mode(); });
     On_Click(cmdDelete, [this] { Delete(); });
 }
 

@@ -16,7 +16,7 @@ SettingsScreen::SettingsScreen(Session& session, const QString& caption, const c
     Refuse_Close_While_Editing(wording.closeRefusal);
 
     On_Click(cmdEdit, [this] { state.Is_Editing() ? Save() : Set_Edit_Mode(); });
-    On_Click(cmdCloseCancel, [this] {
+    On_Click(cmdCloseCancel, Typing::Discarded, [this] {
         if (state.Is_Editing())
             Set_View_Mode();
         else

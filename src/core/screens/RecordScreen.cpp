@@ -12,7 +12,7 @@ RecordScreen::RecordScreen(Session& session, const QString& caption, const char*
     Refuse_Close_While_Editing(closeRefusal);
 
     On_Click(cmdNewSave, [this] { state.Is_Editing() ? Save() : Start_New(); });
-    On_Click(cmdEditCancel, [this] { state.Is_Editing() ? Cancel() : Start_Edit(); });
+    On_Click(cmdEditCancel, Typing::Discarded, [this] { state.Is_Editing() ? Cancel() : Start_Edit(); });
     On_Click(cmdDelete, [this] { Delete(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/screens/FormPosition.h"
 #include "core/screens/Workspace.h"
+#include "platform/ui/DateBox.h"
 
 #include <QLineEdit>
 #include <QScreen>
@@ -29,11 +30,28 @@ bool Screen::Guard(const char* routine, const std::function<void()>& work)
     return ::Guard(prompts, label, routine, work);
 }
 
-void Screen::On_Click(QAbstractButton* button, std::function<void()> action)
+void Screen::On_Click(QAbstractButton* button, Typing typing, std::function<void()> action)
 {
     connect(button, &QAbstractButton::clicked, this,
-            [this, routine = button->objectName().toUtf8() + QByteArray("_Click"),
-             action = std::move(action)] { Guard(routine.constData(), action); });
+            [this, typing, routine = button->objectName().toUtf8() + QByteArray("_Click"),
+             action = std::move(action)] {
+                // The box has answered with the date it had before, which the action would take unseen.
+                if (typing == Typing::Read && Refuse_Unreadable_Date())
+                    return;
+                Guard(routine.constData(), action);
+            });
+}
+
+bool Screen::Refuse_Unreadable_Date()
+{
+    for (DateBox* box : findChildren<DateBox*>()) {
+        if (box->isEnabled() && box->Holds_Unreadable_Text()) {
+            Bring_Forward(box);
+            box->Refuse_Unreadable_Text();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Screen::Refuse(const QString& reason, QWidget* offender)
@@ -41,17 +59,22 @@ bool Screen::Refuse(const QString& reason, QWidget* offender)
     prompts.Error(reason);
     if (!offender)
         return false;
-    for (QTabWidget* tabs : findChildren<QTabWidget*>()) {
-        for (int page = 0; page < tabs->count(); ++page) {
-            if (tabs->widget(page)->isAncestorOf(offender))
-                tabs->setCurrentIndex(page);
-        }
-    }
-    offender->setFocus();
+    Bring_Forward(offender);
     // The window is not active again yet, so the box would not select its text by itself.
     if (auto* box = qobject_cast<QLineEdit*>(offender))
         box->selectAll();
     return false;
+}
+
+void Screen::Bring_Forward(QWidget* widget)
+{
+    for (QTabWidget* tabs : findChildren<QTabWidget*>()) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(widget))
+                tabs->setCurrentIndex(page);
+        }
+    }
+    widget->setFocus();
 }
 
 void Screen::Activated()

@@ -32,8 +32,15 @@ protected:
 
     /// False, after the error box, when `work` threw.
     bool Guard(const char* routine, const std::function<void()>& work);
-    /// Connects a button to a guarded action.
-    void On_Click(QAbstractButton* button, std::function<void()> action);
+    /// Whether a button's action reads what is being typed, or throws it away.
+    enum class Typing { Read, Discarded };
+    /// Connects a button to a guarded action. One that reads what is being typed does nothing while a date
+    /// box holds a text that is no date: the box takes the focus, marked, and says what it expects.
+    void On_Click(QAbstractButton* button, Typing typing, std::function<void()> action);
+    void On_Click(QAbstractButton* button, std::function<void()> action)
+    {
+        On_Click(button, Typing::Read, std::move(action));
+    }
 
     /// Shows the error box, puts the focus on the offending control and returns false.
     bool Refuse(const QString& reason, QWidget* offender = nullptr);
@@ -53,6 +60,11 @@ protected:
     EditState state;
 
 private:
+    /// Turns the tabs to `widget` and gives it the focus.
+    void Bring_Forward(QWidget* widget);
+    /// Brings forward the first box that holds a date typed wrong; false when there is none.
+    bool Refuse_Unreadable_Date();
+
     const char* label;
     QString closeRefusal;
     PendingEditCheck pendingEditCheck;

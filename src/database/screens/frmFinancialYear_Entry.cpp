@@ -24,7 +24,7 @@ frmFinancialYear_Entry::frmFinancialYear_Entry(Session& session) : YearScreen(se
         lblClosingYear->setText(Typed_Year() > 0 ? QString::number(Typed_Year() + 1) : QString());
     });
     On_Click(cmdNewSave, [this] { state.Is_Editing() ? SaveFields() : Start_New(); });
-    On_Click(cmdDeleteCancel, [this] { state.Is_Editing() ? Set_View_Mode() : Delete(); });
+    On_Click(cmdDeleteCancel, Typing::Discarded, [this] { state.Is_Editing() ? Set_View_Mode() : Delete(); });
 }
 
 void frmFinancialYear_Entry::Load()

@@ -32,7 +32,8 @@ frmContriPerce::frmContriPerce(Session& session)
     Set_Close_Button(cmdClose);
 
     On_Click(cmdEditSave, [this] { state.Is_Editing() ? Save() : Set_Edit_Mode(); });
-    On_Click(cmdDefaultCancel, [this] { state.Is_Editing() ? Cancel() : Load_Default_Rates(); });
+    On_Click(cmdDefaultCancel, Typing::Discarded,
+             [this] { state.Is_Editing() ? Cancel() : Load_Default_Rates(); });
     connect(txtOwnerPF, &NumberBox::textEdited, txtStatutoryRate, &NumberBox::setText);
 }
 

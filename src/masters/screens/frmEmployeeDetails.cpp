@@ -76,7 +76,8 @@ void frmEmployeeDetails::Connect_Commands()
     On_Click(browser->cmdLast, [this] { Step(nullptr); });
     On_Click(cmdSearch, [this] { Search(); });
     On_Click(cmdNewSave, [this] { state.Is_Editing() ? Save() : New(); });
-    On_Click(cmdEditCancel, [this] { state.Is_Editing() ? Cancel() : Set_Edit_Mode(SaveAs::Change); });
+    On_Click(cmdEditCancel, Typing::Discarded,
+             [this] { state.Is_Editing() ? Cancel() : Set_Edit_Mode(SaveAs::Change); });
     On_Click(cmdDelete, [this] { Delete(); });
     On_Click(cmdPrint, [this] { Print(); });
     On_Click(cmdStatus, [this] { Choose_Status(); });

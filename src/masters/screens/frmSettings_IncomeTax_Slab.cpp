@@ -39,7 +39,7 @@ frmSettings_IncomeTax_Slab::frmSettings_IncomeTax_Slab(Session& session)
     Refuse_Close_While_Editing("Save or Cancel the Entry.");
 
     On_Click(cmdEditSave, [this] { state.Is_Editing() ? Save() : Set_Edit_Mode(); });
-    On_Click(cmdCloseCancel, [this] {
+    On_Click(cmdCloseCancel, Typing::Discarded, [this] {
         if (state.Is_Editing())
             Set_View_Mode();
         else

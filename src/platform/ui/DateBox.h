@@ -19,6 +19,11 @@ public:
     [[nodiscard]] QDate Date() const;
     void Set_Date(QDate date);
 
+    /// Whether the user has typed a text that the box cannot read.
+    [[nodiscard]] bool Holds_Unreadable_Text() const;
+    /// Marks a text that the box cannot read and says what it expects; false when there is none.
+    bool Refuse_Unreadable_Text();
+
 signals:
     /// The user has changed the date.
     void Date_Edited();
@@ -30,9 +35,6 @@ protected:
 
 private:
     [[nodiscard]] bool Holds_Acceptable_Text() const;
-    [[nodiscard]] bool Holds_Unreadable_Text() const;
-    /// Marks a text that the box cannot read and says what it expects; false when there is none.
-    bool Refuse_Unreadable_Text();
     void Type(QKeyEvent* event);
     void Choose(QDate date);
     void Show_Calendar();

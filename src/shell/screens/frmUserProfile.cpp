@@ -71,7 +71,8 @@ frmUserProfile::frmUserProfile(Session& session) : Screen(session, "User Profile
     On_Click(cmdPrev, [this] { Step(-1, "First User"); });
     On_Click(cmdNext, [this] { Step(1, "Last User"); });
     On_Click(cmdNewSave, [this] { state.Is_Editing() ? Save() : Start_Editing(true); });
-    On_Click(cmdEditCancel, [this] { state.Is_Editing() ? View(stored.UserCode) : Start_Editing(false); });
+    On_Click(cmdEditCancel, Typing::Discarded,
+             [this] { state.Is_Editing() ? View(stored.UserCode) : Start_Editing(false); });
     On_Click(cmdDelete, [this] { Delete(); });
 }
 
