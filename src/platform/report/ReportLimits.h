@@ -15,6 +15,7 @@ struct ReportLimits {
     /// and the longest of any report some 70.
     int valueBytes = userSqlLongestValue;
     /// Bytes of all the values that the report holds, and also of what the engine may take to read them.
+    /// Those of that Form 3A, on 54,500 rows, take some 24 MB.
     qint64 heldBytes = userSqlMemory;
 };
 
