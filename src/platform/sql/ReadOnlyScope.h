@@ -10,8 +10,8 @@
 
 struct sqlite3;
 
-/// How far SQL that a file brings may go, whether a report template's or what a companion product's
-/// file holds: its time, the length of one text or blob, and the engine's memory besides what it had.
+/// How far SQL that a file brings may go: its time, the length of one text or blob, and the engine's memory
+/// besides what it had. A report template's has all three; reading a companion product's file, the first two.
 constexpr int userSqlSeconds = 30;
 constexpr int userSqlLongestValue = 8 << 20;
 constexpr qint64 userSqlMemory = qint64(256) << 20;
