@@ -1,6 +1,7 @@
 #include "commission/CompanionFile.h"
 
 #include "commission/AccessExport.h"
+#include "platform/sql/ReadOnlyScope.h"
 #include "platform/sql/Transaction.h"
 #include "platform/values/DateText.h"
 #include "platform/values/Failure.h"
@@ -46,7 +47,43 @@ SqlValue To_Value(const std::optional<QString>& field, const CompanionColumn& co
     return text;
 }
 
-void Read_Own_Table(Database& db, const QString& table, const QStringList& columns, const RowReader& read)
+/// What is read of another product's file is its tables' rows. A view, a trigger or an index on an
+/// expression brings SQL that the engine would run for the file, and no reader needs one.
+void Check_Only_Tables(Database& db, const QString& path)
+{
+    const auto refuse = [&](const QString& what) {
+        return Failure(
+            QString("%1 holds %2: only tables are read from another product's file.").arg(path, what));
+    };
+    // Each row by its text too, from which the engine builds the schema.
+    for (Statement rows = db.Query("SELECT type, name, sql FROM sqlite_master"); rows.Step();) {
+        const auto type = rows.Get_Field_Value<QString>(0);
+        const auto name = rows.Get_Field_Value<QString>(1);
+        const auto sql = rows.Get_Field_Value<QString>(2);
+        const bool isTable = type == "table" && sql.startsWith("CREATE TABLE ");
+        const bool isIndex =
+            type == "index" &&
+            (rows.Is_Null(2) ? name.startsWith("sqlite_autoindex_")
+                             : sql.startsWith("CREATE INDEX ") || sql.startsWith("CREATE UNIQUE INDEX "));
+        if (!isTable && !isIndex)
+            throw refuse("the " + type + " " + name);
+    }
+    // Now that the schema is only tables and indexes, the engine says which of the indexes are on more than
+    // columns.
+    for (const auto& table : db.Values<QString>("SELECT name FROM pragma_table_list WHERE schema = 'main'")) {
+        for (Statement indexes = db.Query("SELECT name, partial FROM pragma_index_list(?)", {table});
+             indexes.Step();) {
+            const auto index = indexes.Get_Field_Value<QString>(0);
+            if (indexes.Get_Field_Value<bool>(1) ||
+                db.Value<bool>("SELECT EXISTS (SELECT 1 FROM pragma_index_xinfo(?) WHERE cid = -2)", {index}))
+                throw refuse("the index " + index);
+        }
+    }
+}
+
+/// With the limits of a report template's SQL, as the file may be anyone's.
+void Read_Own_Table(Database& db, const Clock& clock, const QString& table, const QStringList& columns,
+                    const RowReader& read)
 {
     const std::vector<Database::ColumnInfo> stored = db.Columns_Of(table);
     std::vector<bool> isMoney;
@@ -60,25 +97,47 @@ void Read_Own_Table(Database& db, const QString& table, const QStringList& colum
 
     TextRow row(columns.size());
     const QString sql = "SELECT " + columns.join(", ") + " FROM " + table + " ORDER BY rowid";
-    for (Statement rows = db.Query(sql); rows.Step();) {
-        for (int at = 0; at < columns.size(); ++at) {
-            if (isMoney[at] && !rows.Is_Null(at))
-                row[at] = Format_Plain(rows.Get_Field_Value<Currency>(at));
-            else
-                rows.Read(at, row[at]);
+    const QDateTime start = clock.Now();
+    const ReadOnlyScope scope(db, {.longestValue = userSqlLongestValue, .isOverdue = [&] {
+                                       return start.msecsTo(clock.Now()) >= 1000LL * userSqlSeconds;
+                                   }});
+    try {
+        for (Statement rows = db.Query(sql); rows.Step();) {
+            for (int at = 0; at < columns.size(); ++at) {
+                if (isMoney[at] && !rows.Is_Null(at))
+                    row[at] = Format_Plain(rows.Get_Field_Value<Currency>(at));
+                else
+                    rows.Read(at, row[at]);
+            }
+            read(row);
         }
-        read(row);
+    } catch (const Failure& failure) {
+        if (scope.Was_Stopped())
+            throw Failure(QString("it was stopped after %1 seconds").arg(userSqlSeconds), failure.number);
+        if (ReadOnlyScope::Is_Too_Long(failure))
+            throw Failure(QString("it holds a text longer than %1 bytes").arg(userSqlLongestValue),
+                          failure.number);
+        throw;
     }
 }
 
 } // namespace
 
-CompanionFile::CompanionFile(const QString& path, const QString& password) : path(path)
+CompanionFile::CompanionFile(const QString& path, const QString& password, const Clock& clock)
+    : path(path), clock(clock)
 {
     if (QFileInfo::exists(path)) // A missing one is told by the opening.
         Check_Is_File(path);
-    if (!Is_Access_File(path))
+    if (!Is_Access_File(path)) {
         ownFormat = Database::Open(path, password, Database::Access::ReadOnly);
+        Check_Only_Tables(*ownFormat, path);
+    }
+}
+
+const Clock& CompanionFile::Computer_Clock()
+{
+    static const Clock computer;
+    return computer;
 }
 
 void CompanionFile::Check_Readable()
@@ -91,7 +150,7 @@ void CompanionFile::Read_Rows(const QString& table, const QStringList& columns, 
 {
     try {
         if (ownFormat)
-            Read_Own_Table(*ownFormat, table, columns, read);
+            Read_Own_Table(*ownFormat, clock, table, columns, read);
         else
             Read_Text_Table(Export_Access_Table(path, table), columns, read);
     } catch (const Failure& failure) {

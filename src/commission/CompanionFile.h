@@ -2,6 +2,7 @@
 
 #include "commission/TextTable.h"
 #include "platform/sql/Database.h"
+#include "platform/values/Clock.h"
 
 /// A column that is wanted from a companion product's table.
 struct CompanionColumn {
@@ -19,7 +20,7 @@ struct CompanionColumn {
 class CompanionFile {
 public:
     /// Throws when the file is missing or is in neither format.
-    CompanionFile(const QString& path, const QString& password);
+    CompanionFile(const QString& path, const QString& password, const Clock& clock = Computer_Clock());
 
     /// Throws when the file is too damaged to list its tables.
     void Check_Readable();
@@ -32,7 +33,10 @@ public:
 private:
     void Read_Rows(const QString& table, const QStringList& columns, const RowReader& read);
 
+    [[nodiscard]] static const Clock& Computer_Clock();
+
     QString path;
+    const Clock& clock;
     std::optional<Database> ownFormat;
 };
 

@@ -117,6 +117,18 @@ TEST_F(CommissionWindowTest, ABadDataSetIsReportedOnceAndAddsNothing)
     }
     EXPECT_TRUE(Bytes_Of(sound) == before);
     EXPECT_FALSE(QFile::exists(badFiles[0]));
+
+    // One that brings SQL of its own is named, and nothing of it is read.
+    const QString view = Make_File(
+        "view.mdb", "CREATE TABLE CustomerDetails (Code, EmployeeCode);"
+                    "INSERT INTO CustomerDetails VALUES (21, 1);"
+                    "CREATE VIEW Accounts AS SELECT 1 AS Code, '2024-06-02' AS EntryDate, 7 AS Amount, "
+                    "'Receipts' AS Mode, 1 AS IsAdvance, 21 AS CustomerDetailsCode, 1 AS rowid");
+    Save_Data_Files(Db(), {.FirmID = firm, .DataPath_TarnUlko_1 = view, .DataPath_TarnUlko_3 = sound});
+    prompts.Expect("Commission: Error in Fill_Advance().\r\nDescription: " + view +
+                   " holds the view Accounts...");
+    Click(form, "cmdNewEditSave_Advance");
+    EXPECT_THAT(Column_Of(form, "sprAdvance", 4), ElementsAre("50.00"));
 }
 
 TEST_F(CommissionWindowTest, EachInventoryComputationNamesItsMissingFile)

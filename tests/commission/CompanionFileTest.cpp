@@ -3,11 +3,16 @@
 #include "commission/AccessExport.h"
 #include "commission/AdvanceImport.h"
 #include "commission/BillIncentive.h"
+#include "support/InChild.h"
 
 #include <QScopeGuard>
 
 #include <random>
 #include <sys/stat.h>
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 using CompanionFileTest = CommissionTest;
 
@@ -80,4 +85,83 @@ TEST_F(CompanionFileTest, MutatedFilesGiveAnErrorOrAResultButNeverACrash)
         EXPECT_TRUE(Bytes_Of(billing.year) == bytes);
     }
     EXPECT_GE(failures, runs / 8);
+}
+
+// Another product's file, under a password anyone may know: only its tables are read, never SQL that it
+// brings. Unjudged, neither view ended within the five seconds given.
+TEST_F(CompanionFileTest, AFileInOurFormatThatHoldsMoreThanTablesIsRefusedUnread)
+{
+    const QString slow = "instr(printf('%.*c', 4000000, 'a'), printf('%.*c', 2000000, 'a') || 'b')";
+    const std::pair<QStringList, const char*> cases[]{
+        {{"CREATE VIEW Bill AS WITH RECURSIVE c(BillNo) AS (SELECT 1 UNION ALL SELECT BillNo + 1 FROM c) "
+          "SELECT BillNo, BillNo AS rowid FROM c"},
+         "the view Bill"},
+        {{"CREATE VIEW Bill AS SELECT " + slow + " AS BillNo, 1 AS rowid"}, "the view Bill"},
+        {{"CREATE TABLE Bill (BillNo)", "INSERT INTO Bill VALUES (1)",
+          "CREATE TRIGGER Grow AFTER INSERT ON Bill BEGIN SELECT 1; END"},
+         "the trigger Grow"},
+        {{"CREATE TABLE Bill (BillNo)",
+          "CREATE INDEX Slow ON Bill (instr(printf('%.*c', 4000000, 'a'), BillNo))"},
+         "the index Slow"},
+        {{"CREATE TABLE Bill (BillNo)", "CREATE INDEX Some ON Bill (BillNo) WHERE BillNo > 0"},
+         "the index Some"},
+    };
+    int made = 0;
+    for (const auto& [statements, what] : cases) {
+        const QString path = folder.filePath(QString("hostile%1.db").arg(++made));
+        {
+            Database db = Database::Create(path, session.installation.databasePassword);
+            for (const QString& statement : statements)
+                db.Execute(statement);
+        }
+        const QByteArray bytes = Bytes_Of(path);
+        using namespace std::chrono_literals;
+        const ChildOutcome read = Run_In_Child(5s, [&] {
+            Database copy = Database::In_Memory();
+            CompanionFile(path, session.installation.databasePassword).Copy_Table(copy, "Bill", {{"BillNo"}});
+            return QString("read");
+        });
+        EXPECT_EQ(read.end, ChildOutcome::Threw) << what << ": " << read.text.toStdString();
+        EXPECT_THAT(read.text.toStdString(),
+                    AllOf(HasSubstr(path.toStdString()), HasSubstr(what), HasSubstr("only tables")));
+        EXPECT_TRUE(Bytes_Of(path) == bytes) << what;
+    }
+
+    // What a product's own file has: keys, and the engine's tables and indexes for them.
+    const QString sound = Make_File(
+        "sound.db", "CREATE TABLE Bill (Code INTEGER PRIMARY KEY AUTOINCREMENT, BillNo TEXT UNIQUE);"
+                    "CREATE INDEX BillByNumber ON Bill (BillNo DESC, Code);"
+                    "INSERT INTO Bill (BillNo) VALUES ('B7')");
+    Database copy = Database::In_Memory();
+    CompanionFile(sound, session.installation.databasePassword)
+        .Copy_Table(copy, "Bill", {{"BillNo", CompanionColumn::Text}});
+    EXPECT_EQ(copy.Value<QString>("SELECT BillNo FROM Bill"), "B7");
+}
+
+// As a report template's SQL: a read that runs on is stopped, and so is a text beyond what a report holds.
+TEST_F(CompanionFileTest, AFileInOurFormatIsReadWithinTheLimitsOfTemplateSql)
+{
+    const QString path = Make_File("limits.db", "CREATE TABLE Bill (BillNo, Name);"
+                                                "INSERT INTO Bill VALUES (1, printf('%.*c', 8388609, 'a'))");
+    const auto reading = [&](const std::vector<CompanionColumn>& columns) {
+        return [&, columns] {
+            Database copy = Database::In_Memory();
+            CompanionFile(path, session.installation.databasePassword, clock)
+                .Copy_Table(copy, "Bill", columns);
+        };
+    };
+    EXPECT_THAT(
+        reading({{"BillNo"}, {"Name", CompanionColumn::Text}}),
+        ThrowsMessage<Failure>(AllOf(HasSubstr(path.toStdString()), HasSubstr("longer than 8388608"))));
+    EXPECT_NO_THROW(reading({{"BillNo"}})());
+
+    {
+        Database db = Database::Open(path, session.installation.databasePassword);
+        db.Execute("UPDATE Bill SET Name = 'x'");
+        db.Execute("INSERT INTO Bill WITH RECURSIVE n(x) AS (SELECT 2 UNION ALL SELECT x + 1 FROM n "
+                   "WHERE x < 30000) SELECT x, 'x' FROM n");
+    }
+    clock.tick = std::chrono::minutes(1); // Each look at the clock finds a minute gone.
+    EXPECT_THAT(reading({{"BillNo"}, {"Name", CompanionColumn::Text}}),
+                ThrowsMessage<Failure>(AllOf(HasSubstr(path.toStdString()), HasSubstr("after 30 seconds"))));
 }

@@ -397,7 +397,7 @@ TEST_F(ReportTest, AReportCallsOnlyTheFunctionsItIsHandedAndMakesNoEndlessText)
                 ThrowsMessage<Failure>(HasSubstr("no such function: Twice")));
 
     const QByteArray longText =
-        "<column name='X' type='number'>length(replace(hex(zeroblob(600)), '0', '00'))"
+        "<column name='X' type='number'>length(hex(zeroblob(600)) || hex(zeroblob(600)))"
         "</column><text>{X}</text>";
     EXPECT_THAT([&] { std::ignore = Open_Report(session, Request(longText), {.valueBytes = 1000}); },
                 ThrowsMessage<Failure>(HasSubstr("a text or picture would be longer than 1000 bytes")));
@@ -409,4 +409,74 @@ TEST_F(ReportTest, AReportCallsOnlyTheFunctionsItIsHandedAndMakesNoEndlessText)
         ThrowsMessage<Failure>(HasSubstr("longer than")));
     EXPECT_EQ(Text(Request(longText)), "2400");
     EXPECT_EQ(Db().Value<int>("SELECT length(zeroblob(20000000))"), 20'000'000);
+}
+
+// One call of each costs the square of its texts' lengths, and the clock is looked at only between the
+// engine's steps: unrefused, none of these ended within the five seconds given.
+TEST_F(ReportTest, ACallThatCostsTheSquareOfItsTextIsRefused)
+{
+    const QByteArray a8M = "printf('%.*c', 8000000, 'a')";
+    // trim() takes 12 bytes for each character of its second text, which the limit of 8 MiB holds.
+    const QByteArray b600k = "printf('%.*c', 600000, 'b')";
+    const std::pair<QByteArray, const char*> cases[]{
+        {"instr(" + a8M + ", printf('%.*c', 4000000, 'a') || 'b')", "instr()"},
+        {"length(replace(" + a8M + ", printf('%.*c', 4000000, 'a') || 'b', ''))", "replace()"},
+        {a8M + " LIKE '%' || printf('%.*c', 49000, 'a') || 'b'", "like()"},
+        {a8M + " NOT LIKE '%' || printf('%.*c', 49000, 'a') || 'b' ESCAPE '!'", "like()"},
+        {a8M + " GLOB '*' || printf('%.*c', 49000, 'a') || 'b'", "glob()"},
+        {"length(trim(" + a8M + ", " + b600k + " || 'a'))", "trim()"},
+        {"length(ltrim(" + a8M + ", " + b600k + " || 'a'))", "ltrim()"},
+        {"length(rtrim(" + a8M + ", " + b600k + " || 'a'))", "rtrim()"},
+        {"length(unhex(printf('%.*c', 8000000, ' '), " + b600k + " || ' '))", "unhex()"},
+    };
+    for (const auto& [call, refused] : cases) {
+        using namespace std::chrono_literals;
+        const ChildOutcome opened = Run_In_Child(5s, [&] {
+            std::ignore = Open_Report(session, Request("<column name='X' type='number'>" + call +
+                                                       "</column><each><text>{X}</text></each>"));
+            return QString("shown");
+        });
+        EXPECT_EQ(opened.end, ChildOutcome::Threw) << refused;
+        EXPECT_THAT(opened.text.toStdString(), HasSubstr(std::string("a report may not use ") + refused));
+    }
+    EXPECT_EQ(Text(Request("<column name='X'>substr(E.Name, 1, 2)</column><each><text>{X}</text></each>")),
+              "O'|Be|Ch");
+}
+
+// Each value stays within its own limit, but together they would take more than the program has: in the
+// engine, which holds one text for each column of a row, or in the rows that the report holds. Either stops
+// at 256 MiB.
+TEST_F(ReportTest, AReportThatWouldHoldTooMuchIsStoppedWithAMessage)
+{
+    const auto columns = [](int count, const QByteArray& text) {
+        QByteArray declared;
+        QByteArray printed;
+        for (int column = 0; column < count; ++column) {
+            const QByteArray name = "X" + QByteArray::number(column);
+            declared +=
+                "<column name='" + name + "'>" + text + " || " + QByteArray::number(column) + "</column>";
+            printed += "<text>{" + name + "}</text>";
+        }
+        return declared + "<each>" + printed + "</each>";
+    };
+    // A thousand texts of 8 MB that the engine works out once, before the first row; and 20 of 4 MB that it
+    // makes anew for each row, each of which the report holds in 8 MB.
+    for (const QByteArray& layout : {columns(1000, "printf('%.*c', 8000000, 'a')"),
+                                     columns(20, "printf('%.*c', 4000000, 'a') || W.EmployeeID")}) {
+        using namespace std::chrono_literals;
+        const ChildOutcome opened = Run_In_Child(30s, [&] {
+            QString said = "shown";
+            try {
+                std::ignore = Open_Report(session, Request(layout));
+            } catch (const Failure& failure) {
+                said = failure.description;
+            }
+            // The engine has its memory back, and the next report is read.
+            return said + " | " + Db().Value<QString>("SELECT length(printf('%.*c', 300000000, 'a'))") +
+                   " | " + QString::fromStdString(Text(Request(names)));
+        });
+        EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.text.toStdString();
+        EXPECT_THAT(opened.text.toStdString(),
+                    HasSubstr("values would take more than 256 MiB. | 300000000 | O'Neil|Bela|Chand"));
+    }
 }

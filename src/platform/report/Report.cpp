@@ -35,7 +35,8 @@ Report::Report(QString name, const Element& root, ReportData& data, const Inputs
     data.Read(inputs.selection, inputs.decoders,
               {.hiddenTables = inputs.hiddenTables,
                .functions = inputs.functions,
-               .longestValue = inputs.limits.valueBytes},
+               .longestValue = inputs.limits.valueBytes,
+               .memory = inputs.limits.heldBytes},
               watch);
     const double margin = std::min(root.Number("margin", 12), 50.0) * unitsPerMillimetre;
     const QRectF area = QRectF({}, Size_In_Units(pageLayout)).adjusted(margin, margin, -margin, -margin);

@@ -16,6 +16,16 @@ DataColumn::Type Type_Of_Declared(const QString& declared)
     return types.value(declared.toUpper(), DataColumn::Text);
 }
 
+qint64 Bytes_Held(const SqlValue& value)
+{
+    qint64 bytes = sizeof value;
+    if (const auto* text = std::get_if<QString>(&value.stored))
+        bytes += text->size() * qint64(sizeof(QChar));
+    else if (const auto* blob = std::get_if<QByteArray>(&value.stored))
+        bytes += blob->size();
+    return bytes;
+}
+
 } // namespace
 
 ReportData::ReportData(Database& db, const Element& root)
@@ -189,6 +199,8 @@ void ReportData::Read(const Selection& selection, const Decoders& decoders, User
         if (ReadOnlyScope::Is_Too_Long(failure))
             return QString("The report was stopped: a text or picture would be longer than %1 bytes.")
                 .arg(longestValue);
+        if (scope.Is_Over_Memory(failure))
+            return watch.Too_Much_Held().description;
         return scope.Refused().isEmpty() ? failure.description : "a report may not " + scope.Refused() + '.';
     };
     Check_Fragments(plainly);
@@ -239,8 +251,12 @@ int ReportData::Fetch(const Source* lookup, const QString& clauses, const Parsed
     int count = 0;
     for (Statement rows = db.Query(sql, values); rows.Step(); ++count) {
         watch.Check_Rows(count + 1);
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            columns[i]->values.push_back(rows.Get_Field_Value<SqlValue>(static_cast<int>(i) + 1));
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const SqlValue& value =
+                columns[i]->values.emplace_back(rows.Get_Field_Value<SqlValue>(static_cast<int>(i) + 1));
+            heldBytes += Bytes_Held(value);
+            watch.Check_Held(heldBytes);
+        }
     }
     for (Wanted* column : columns) {
         const auto decode = decoders.value(column->column.source);

@@ -78,4 +78,5 @@ private:
     QStringList sorting;
     std::vector<Wanted> wanted;
     int rowCount = 0;
+    qint64 heldBytes = 0; ///< By the values of `wanted`, as the report reads them.
 };

@@ -1,5 +1,7 @@
 #include "platform/report/ReportLimits.h"
 
+#include <QLocale>
+
 ReportWatch::ReportWatch(const Clock& clock, const ReportLimits& limits)
     : clock(clock), limits(limits), start(clock.Now())
 {
@@ -27,4 +29,16 @@ void ReportWatch::Check_Pages(int count) const
         throw Failure(QString("The report was stopped: it would have more than %1 pages.").arg(limits.pages));
     if (Is_Overdue())
         throw Overdue();
+}
+
+void ReportWatch::Check_Held(qint64 bytes) const
+{
+    if (bytes > limits.heldBytes)
+        throw Too_Much_Held();
+}
+
+Failure ReportWatch::Too_Much_Held() const
+{
+    return Failure(QString("The report was stopped: its values would take more than %1.")
+                       .arg(QLocale::c().formattedDataSize(limits.heldBytes, 0, QLocale::DataSizeIecFormat)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sql/ReadOnlyScope.h"
 #include "platform/values/Clock.h"
 #include "platform/values/Failure.h"
 
@@ -7,12 +8,15 @@
 /// without end is stopped with a message, and the program goes on. The largest real report, a yearly
 /// Form 3A of 5,000 employees, lays some 55,000 rows out on 5,000 pages in about a second.
 struct ReportLimits {
-    int seconds = 30;
+    int seconds = userSqlSeconds;
     int rows = 1'000'000;
     int pages = 50'000;
     /// Bytes of one text or picture, such as a firm's logo. The longest text of that Form 3A has 31 bytes,
     /// and the longest of any report some 70.
-    int valueBytes = 8 << 20;
+    int valueBytes = userSqlLongestValue;
+    /// Bytes of all the values that the report holds, and also of what the engine may take to read them.
+    /// Those of that Form 3A, on 54,500 rows, take some 24 MB.
+    qint64 heldBytes = userSqlMemory;
 };
 
 /// Holds one report to its limits. Its time counts from when the watch is made.
@@ -28,6 +32,9 @@ public:
     void Check_Rows(int count) const;
     /// Also checks the time, as laying out a page takes some.
     void Check_Pages(int count) const;
+    void Check_Held(qint64 bytes) const;
+    /// What is said of a report that would hold too much.
+    [[nodiscard]] Failure Too_Much_Held() const;
 
 private:
     const Clock& clock;

@@ -7,17 +7,18 @@ namespace {
 /// About a millisecond of work between two looks at the clock.
 constexpr int stepsBetweenLooks = 10'000;
 
-/// The engine's functions that work only on their arguments: the core scalar functions but
-/// load_extension(), the date and time functions, and the aggregate and window functions. Any other,
-/// such as those that an extension or a later version brings, is refused by its name.
+/// The engine's functions that work only on their arguments: the core scalar functions, the date and time
+/// functions, and the aggregate and window functions. Any other, such as those that an extension or a later
+/// version brings, is refused by its name. So are load_extension() and those of which one call can cost the
+/// square of its texts' lengths, as the clock is only looked at between calls: glob(), instr(), like(),
+/// ltrim(), replace(), rtrim(), trim() and unhex().
 const QSet<QString> coreFunctions{
     // Scalar
-    "abs", "changes", "char", "coalesce", "concat", "concat_ws", "format", "glob", "hex", "if", "ifnull",
-    "iif", "instr", "last_insert_rowid", "length", "like", "likelihood", "likely", "lower", "ltrim", "max",
-    "min", "nullif", "octet_length", "printf", "quote", "random", "randomblob", "replace", "round", "rtrim",
-    "sign", "sqlite_compileoption_get", "sqlite_compileoption_used", "sqlite_source_id", "sqlite_version",
-    "substr", "substring", "total_changes", "trim", "typeof", "unhex", "unicode", "unistr", "unistr_quote",
-    "unlikely", "upper", "zeroblob",
+    "abs", "changes", "char", "coalesce", "concat", "concat_ws", "format", "hex", "if", "ifnull", "iif",
+    "last_insert_rowid", "length", "likelihood", "likely", "lower", "max", "min", "nullif", "octet_length",
+    "printf", "quote", "random", "randomblob", "round", "sign", "sqlite_compileoption_get",
+    "sqlite_compileoption_used", "sqlite_source_id", "sqlite_version", "substr", "substring", "total_changes",
+    "typeof", "unicode", "unistr", "unistr_quote", "unlikely", "upper", "zeroblob",
     // Date and time
     "date", "time", "datetime", "julianday", "unixepoch", "strftime", "timediff", "current_date",
     "current_time", "current_timestamp",
@@ -68,6 +69,11 @@ ReadOnlyScope::ReadOnlyScope(Database& db, UserSqlRules rules)
     }
     if (this->rules.longestValue > 0)
         previousLength = sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, this->rules.longestValue);
+    if (this->rules.memory > 0) {
+        // Setting the hard limit lowers the soft one too, so both are given back.
+        previousSoftHeapLimit = sqlite3_soft_heap_limit64(-1);
+        previousHardHeapLimit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + this->rules.memory);
+    }
     sqlite3_set_authorizer(connection, Authorize, this);
     sqlite3_progress_handler(connection, stepsBetweenLooks, Progress, this);
 }
@@ -78,6 +84,10 @@ ReadOnlyScope::~ReadOnlyScope()
     sqlite3_set_authorizer(connection, nullptr, nullptr);
     if (previousLength >= 0)
         sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, previousLength);
+    if (previousHardHeapLimit >= 0) {
+        sqlite3_hard_heap_limit64(previousHardHeapLimit);
+        sqlite3_soft_heap_limit64(previousSoftHeapLimit);
+    }
     Take_Off_Functions(rules.functions.size());
 }
 
@@ -93,6 +103,11 @@ void ReadOnlyScope::Take_Off_Functions(std::size_t count) noexcept
 bool ReadOnlyScope::Is_Too_Long(const Failure& failure)
 {
     return failure.number == SQLITE_TOOBIG;
+}
+
+bool ReadOnlyScope::Is_Over_Memory(const Failure& failure) const
+{
+    return rules.memory > 0 && failure.number == SQLITE_NOMEM;
 }
 
 int ReadOnlyScope::Authorize(void* self, int action, const char* first, const char* second,

@@ -10,12 +10,21 @@
 
 struct sqlite3;
 
+/// How far SQL that a file brings may go: its time, the length of one text or blob, and the engine's memory
+/// besides what it had. A report template's has all three; reading a companion product's file, the first two.
+constexpr int userSqlSeconds = 30;
+constexpr int userSqlLongestValue = 8 << 20;
+constexpr qint64 userSqlMemory = qint64(256) << 20;
+
 /// What SQL that a user wrote may do besides reading the tables of the data file.
 struct UserSqlRules {
     QStringList hiddenTables; ///< Not to be read at all, not even counted.
     std::vector<SqlFunction>
         functions;        ///< Defined only while the scope lives, and callable beside the engine's.
     int longestValue = 0; ///< In bytes, of a text or blob; 0 keeps the connection's limit.
+    /// In bytes, that the engine may take on top of what it has when the scope begins; 0 for no limit. It
+    /// holds for every connection of the process while the scope lives.
+    qint64 memory = 0;
     std::function<bool()> isOverdue; ///< Stops a running statement as soon as it says so.
 };
 
@@ -37,6 +46,8 @@ public:
     [[nodiscard]] bool Was_Stopped() const { return wasStopped; }
     /// Whether the failure is that of a text or blob longer than the rules allow.
     [[nodiscard]] static bool Is_Too_Long(const Failure& failure);
+    /// Whether the failure is that of a statement that needed more memory than the rules allow.
+    [[nodiscard]] bool Is_Over_Memory(const Failure& failure) const;
 
 private:
     static int Authorize(void* self, int action, const char* first, const char* second, const char* database,
@@ -49,6 +60,8 @@ private:
     QSet<QString> readable; ///< The file's own tables but the hidden ones, in lower case.
     QSet<QString> callable; ///< In lower case.
     int previousLength = -1;
+    qint64 previousSoftHeapLimit = -1;
+    qint64 previousHardHeapLimit = -1;
     QString refused;
     bool wasStopped = false;
 };
