@@ -7,6 +7,8 @@
 #include "support/InChild.h"
 #include "support/ScreenTest.h"
 
+#include <QBuffer>
+
 #include <random>
 
 #include <sys/stat.h>
@@ -479,4 +481,40 @@ TEST_F(ReportTest, AReportThatWouldHoldTooMuchIsStoppedWithAMessage)
         EXPECT_THAT(opened.text.toStdString(),
                     HasSubstr("values would take more than 256 MiB. | 300000000 | O'Neil|Bela|Chand"));
     }
+}
+
+// The pages hold their texts and pictures too, and count towards the same limit. A long value in the header,
+// with the page number beside it, is a new text on each page, of which a few hundred pages would hold
+// gigabytes. A logo that every page shows is one picture, counted once.
+TEST_F(ReportTest, WhatThePagesHoldCountsTowardsTheLimit)
+{
+    QImage noise(600, 600, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random());
+    QByteArray logo;
+    QBuffer buffer(&logo);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(noise.save(&buffer, "PNG"));
+    ASSERT_EQ(Db().Execute("UPDATE FirmDetails SET imgLogo = ?", {logo}), 1);
+
+    const QByteArray lines =
+        QByteArray("<list lines='1000'><col head='Name'>{E.Name}</col></list>").repeated(20);
+    const auto outcome = [&](const QByteArray& header) {
+        return Run_In_Child(60s, [&] {
+            const auto report = Open_Report(session, Request("<include file='Firm.inc'/><column name='X'>"
+                                                             "printf('%.*c', 8000000, 'a')</column><header>" +
+                                                                 header + "</header>" + lines,
+                                                             {"{WagesRegister.FirmID} = 1"}));
+            return QString("%1 pages: %2").arg(report->Page_Count()).arg(report->Texts(1).join(u'|'));
+        });
+    };
+    const ChildOutcome longHeader = outcome("<text>{X} {page}</text>");
+    EXPECT_EQ(longHeader.end, ChildOutcome::Threw) << longHeader.text.toStdString();
+    EXPECT_THAT(longHeader.text.toStdString(), HasSubstr("its values would take more than 256 MiB."));
+
+    const ChildOutcome logoHeader = outcome("<image>{F.imgLogo}</image><text>{page}</text>");
+    EXPECT_EQ(logoHeader.end, ChildOutcome::Returned) << logoHeader.text.toStdString();
+    EXPECT_THAT(logoHeader.text.toStdString(), testing::MatchesRegex("[0-9]{3} pages: 2\\|Name"));
 }

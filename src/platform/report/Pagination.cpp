@@ -3,6 +3,8 @@
 #include "platform/report/BlockLayout.h"
 #include "platform/values/Failure.h"
 
+#include <unordered_set>
+
 namespace {
 
 class Paginator : public Flow {
@@ -14,7 +16,8 @@ public:
           layout(values),
           area(area),
           span{static_cast<float>(area.left()), static_cast<float>(area.width())},
-          scope{.end = values.data.Row_Count()}
+          scope{.end = values.data.Row_Count()},
+          heldBytes(values.data.Held_Bytes())
     {
     }
 
@@ -107,6 +110,7 @@ private:
             return; // Empty room is not worth a page.
         if (!fits && !(isOpen && isFresh))
             Open_Page();
+        Count(drawing);
         while (drawing.height > Room_Left()) {
             pages.back().body.Append(drawing.Cut_Top(Room_Left()));
             Open_Page();
@@ -122,11 +126,39 @@ private:
         watch.Check_Pages(static_cast<int>(pages.size()) + 1);
         scope.page = scope.pages = static_cast<int>(pages.size()) + 1;
         pages.push_back({scope, repeated});
-        room = static_cast<float>(area.height()) - layout.Draw(blocks.header, span, scope).height -
-               layout.Draw(blocks.footer, span, scope).height;
+        Count(repeated);
+        // The header and footer are drawn for good only once the number of pages is known; those drawn now
+        // hold as much, and are counted in their stead, so that a report stops before it holds them.
+        const Drawing header = layout.Draw(blocks.header, span, scope);
+        const Drawing footer = layout.Draw(blocks.footer, span, scope);
+        Count(header);
+        Count(footer);
+        room = static_cast<float>(area.height()) - header.height - footer.height;
         if (Room_Left() < 10 * unitsPerMillimetre)
             throw Failure("The report's header, column heads and footer leave no room on the page.");
         isOpen = isFresh = true;
+    }
+
+    /// Adds what a page holds of `drawing` to what the report holds, values included, and stops the report
+    /// past its limit. A long text or a picture that pages share with each other or with the values is
+    /// counted once; a short one wherever it is, as looking it up would take more than it saves.
+    void Count(const Drawing& drawing)
+    {
+        constexpr qsizetype shortText = 256;
+        heldBytes += std::ssize(drawing.texts) * qint64(sizeof(Drawing::Text)) +
+                     std::ssize(drawing.lines) * qint64(sizeof(QLineF)) +
+                     std::ssize(drawing.shades) * qint64(sizeof(QRectF)) +
+                     std::ssize(drawing.pictures) * qint64(sizeof(Drawing::Picture));
+        for (const Drawing::Text& text : drawing.texts) {
+            const QString& held = text.text;
+            if (held.size() < shortText || held.isDetached() || shared.insert(held.constData()).second)
+                heldBytes += held.size() * qint64(sizeof(QChar));
+        }
+        for (const Drawing::Picture& picture : drawing.pictures) {
+            if (shared.insert(picture.image.constBits()).second)
+                heldBytes += picture.image.sizeInBytes();
+        }
+        watch.Check_Held(heldBytes);
     }
 
     const ReportWatch& watch;
@@ -139,6 +171,8 @@ private:
     Drawing repeated;
     std::optional<Drawing> held;
     Drawing heldRepeat;
+    qint64 heldBytes;
+    std::unordered_set<const void*> shared; ///< The long texts and the pictures counted that others hold too.
     float room = 0;
     bool isOpen = false;
     bool isFresh = false;

@@ -34,6 +34,8 @@ public:
               const ReportWatch& watch);
 
     [[nodiscard]] int Row_Count() const { return rowCount; }
+    /// What the values read take, as the report's limit counts it.
+    [[nodiscard]] qint64 Held_Bytes() const { return heldBytes; }
     /// NULL beyond the last row, except for a lookup's column.
     [[nodiscard]] const SqlValue& Value(int row, int column) const;
 

@@ -14,8 +14,8 @@ struct ReportLimits {
     /// Bytes of one text or picture, such as a firm's logo. The longest text of that Form 3A has 31 bytes,
     /// and the longest of any report some 70.
     int valueBytes = userSqlLongestValue;
-    /// Bytes of all the values that the report holds, and also of what the engine may take to read them.
-    /// Those of that Form 3A, on 54,500 rows, take some 24 MB.
+    /// Bytes of all the values and laid-out pages that the report holds, and also of what the engine may take
+    /// to read the values. Those of that Form 3A take some 24 MB for its 54,500 rows and 91 MB in all.
     qint64 heldBytes = userSqlMemory;
 };
 
