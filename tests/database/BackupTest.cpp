@@ -346,6 +346,8 @@ TEST_F(BackupTest, ABackupInWalModeIsPutBackInTheRollbackJournalSoThatTheExitCop
 // Each page ends in a few bytes of filler, where a change is harmless.
 TEST_F(BackupTest, AMutatedBackupIsRefusedOrHoldsTheSameRows)
 {
+    // As at every start: the file then holds the machine's settings, which a restore keeps.
+    session.general = Set_General_Settings(Db());
     const QByteArray rows = Fingerprint_Of(Db());
     const QByteArray sound = Content_Of(session.gsDBPath);
     std::mt19937 random(7);
