@@ -134,12 +134,6 @@ CompanionFile::CompanionFile(const QString& path, const QString& password, const
     }
 }
 
-const Clock& CompanionFile::Computer_Clock()
-{
-    static const Clock computer;
-    return computer;
-}
-
 void CompanionFile::Check_Readable()
 {
     if (!ownFormat)

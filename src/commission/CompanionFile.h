@@ -33,8 +33,6 @@ public:
 private:
     void Read_Rows(const QString& table, const QStringList& columns, const RowReader& read);
 
-    [[nodiscard]] static const Clock& Computer_Clock();
-
     QString path;
     const Clock& clock;
     std::optional<Database> ownFormat;

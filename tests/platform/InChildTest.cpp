@@ -26,5 +26,4 @@ TEST(InChildTest, TellsWhetherTheWorkReturnedThrewDiedOrHung)
         return QString();
     });
     EXPECT_EQ(hung.end, ChildOutcome::TimedOut);
-    EXPECT_FALSE(hung.Has_Ended());
 }

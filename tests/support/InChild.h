@@ -10,8 +10,6 @@ struct ChildOutcome {
     enum End { Returned, Threw, Died, TimedOut };
     End end = Died;
     QString text; ///< What the work returned, or the description of what it threw.
-
-    [[nodiscard]] bool Has_Ended() const { return end == Returned || end == Threw; }
 };
 
 /// Runs `work` in a forked copy of this process and waits at most `limit` for it, so that work which

@@ -29,8 +29,7 @@ QSizeF Size_In_Units(const QPageLayout& layout)
 Report::Report(QString name, const Element& root, ReportData& data, const Inputs& inputs)
     : name(std::move(name)), title(inputs.title), pageLayout(Page_Layout_Of(root))
 {
-    static const Clock computer;
-    const ReportWatch watch(inputs.clock ? *inputs.clock : computer, inputs.limits);
+    const ReportWatch watch(inputs.clock ? *inputs.clock : Computer_Clock(), inputs.limits);
     const ReportBlocks blocks = Compile_Blocks(root, data, typefaces);
     data.Read(inputs.selection, inputs.decoders,
               {.hiddenTables = inputs.hiddenTables,
