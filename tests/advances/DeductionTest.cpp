@@ -29,6 +29,7 @@ TEST_F(DeductionTest, AsksForTheInstalmentOfTheLatestPaymentBeforeTheMonthsLastD
     Pay(ravi, {2024, 6, 29}, 1000, 200, "15:00:00");
     Pay(ravi, {2024, 6, 29}, 1000, 300, "09:00:00");
     Pay(ravi, {2024, 6, 30}, 1000, 400);
+    Pay(ravi, {2024, 5, 10}, 1000, 50); // Typed last, but the earliest.
     Pay(meena, {2024, 4, 2}, 500, 100);
     Receive(meena, {2024, 5, 2}, 500);
     Add_Firm("OTHER");
@@ -36,7 +37,7 @@ TEST_F(DeductionTest, AsksForTheInstalmentOfTheLatestPaymentBeforeTheMonthsLastD
 
     const auto rows = Proposals();
     ASSERT_EQ(rows.size(), 1U);
-    EXPECT_EQ(rows[0].paid, 3000);
+    EXPECT_EQ(rows[0].paid, 4000);
     EXPECT_EQ(rows[0].amount, 200);
 }
 

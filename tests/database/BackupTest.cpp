@@ -120,9 +120,22 @@ TEST_F(BackupTest, WhatIsNoSoundBackupChangesNothing)
 {
     const QByteArray sound = Content_Of(session.gsDBPath);
     Database::Create(folder.filePath("foreign"), "another password").Execute("CREATE TABLE Employees (ID)");
+    // An index that disagrees with its table, under the schema's own text: told for a while that the index is
+    // of another column, the engine leaves it alone while the employee changes.
+    const QString damaged = folder.filePath("damaged");
+    Put_Content(damaged, sound);
+    const auto change_Unindexed = [&](const QString& statement, const QString& indexedColumn) {
+        Database db = Database::Open(damaged, session.installation.databasePassword);
+        db.Execute(statement);
+        db.Execute("PRAGMA writable_schema = ON");
+        db.Execute("UPDATE sqlite_master SET sql = ? WHERE name = 'AdvanceDetails_by_EmployeeID'",
+                   {"CREATE INDEX AdvanceDetails_by_EmployeeID ON AdvanceDetails (" + indexedColumn + ")"});
+    };
+    change_Unindexed("INSERT INTO AdvanceDetails (ID, EmployeeID) VALUES (1, 1)", "ID");
+    change_Unindexed("UPDATE AdvanceDetails SET EmployeeID = 2", "EmployeeID");
     for (const QByteArray& content :
          {QByteArray(), QByteArray("a letter"), sound.left(sound.size() / 2),
-          Content_Of(folder.filePath("foreign")), Content_Of(session.gsGeneralDBPath)}) {
+          Content_Of(folder.filePath("foreign")), Content_Of(session.gsGeneralDBPath), Content_Of(damaged)}) {
         Put_Content(backup, content);
         Restore_From(backup, "Error while Restore\rError ...");
         EXPECT_TRUE(Content_Of(session.gsDBPath) == sound);

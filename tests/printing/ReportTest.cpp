@@ -346,6 +346,11 @@ TEST_F(ReportTest, AReportThatRunsOnIsStoppedAndTheViewerKeepsItsReport)
     EXPECT_THAT(opening(R"(<each page="new"><text>{E.Name}</text></each>)", {.pages = 2}),
                 ThrowsMessage<Failure>(HasSubstr("more than 2 pages")));
     EXPECT_EQ(Open_Report(session, Request(names), {.rows = 3, .pages = 1})->Page_Count(), 1);
+    // Values past their limit stop the report while they are read: with no page allowed, it is their limit
+    // that is named, not that of the pages.
+    EXPECT_THAT(opening("<column name='X'>printf('%.*c', 200000, 'a')</column><each><text>{X}</text></each>",
+                        {.pages = 0, .heldBytes = 1 << 20}),
+                ThrowsMessage<Failure>(HasSubstr("values would take more than 1 MiB")));
 
     Click(viewer, "cmdLast");
     EXPECT_EQ(viewer.Shown_Report().Texts(2), QStringList{"Chand"});

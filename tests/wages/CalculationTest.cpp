@@ -163,17 +163,17 @@ TEST_F(CalculationTest, TotalsFollowTheMemberships)
           .OESI = 20.4_rs,
           .InsuranceApplicable = true,
           .IsProfessionalTaxApplied = true}},
-        {{.NetSalary = 2999, .ProfessionalTax = 30, .IsProfessionalTaxApplied = true}},
+        {{.NetSalary = 2999, .ProfessionalTax = 30, .PFApplicable = true, .IsProfessionalTaxApplied = true}},
         {{.NetSalary = 5000}},
     };
     MonthlyRecord m;
     Calculate_Month_Totals(m, rows, month);
-    EXPECT_THAT((std::array{m.TotalWorkers, m.TotalPFWorkers, m.TotalESIWorkers}), ElementsAre(4, 1, 1));
+    EXPECT_THAT((std::array{m.TotalWorkers, m.TotalPFWorkers, m.TotalESIWorkers}), ElementsAre(4, 2, 1));
     EXPECT_THAT((std::array{m.TotalNetSalary, m.TotalNetSalaryPF, m.TotalNetSalaryESI, m.TotalOESI}),
-                ElementsAre(112'999, 100'000, 5000, 32));
+                ElementsAre(112'999, 102'999, 5000, 32));
     EXPECT_THAT(
         (std::array{m.TotalAccNo1Total, m.TotalAccNo2, m.TotalAccNo21, m.TotalAccNo22, m.TotalAccNos}),
-        ElementsAre(785, 1100, 500, 10, 2811));
+        ElementsAre(785, 1133, 515, 10, 2859));
 }
 
 TEST_F(CalculationTest, TheTaxSummaryCountsInABandOnlyWhoPaidItsTax)
@@ -193,7 +193,9 @@ TEST_F(CalculationTest, TheTaxSummaryCountsInABandOnlyWhoPaidItsTax)
                                   Row_Of(liable(2500, 3200))};
     dues.billCommission = 600; // Lifts a gross salary of 4500 into the band from 5000.
     rows.push_back(Row_Of(liable(4000, 4500)));
+    // Those not liable are in no band, not even in one that takes nothing.
     rows.push_back(Row_Of({.BasicPay = 12'000, .GrossSalary = 15'000}));
+    rows.push_back(Row_Of({.BasicPay = 6000, .GrossSalary = 9000}));
 
     const MonthlyProfTax tax = Calculate_ProfTax_Summary(rows, month);
     std::array<int, profTaxFloors.size()> counts{};
