@@ -129,8 +129,8 @@ CompanionFile::CompanionFile(const QString& path, const QString& password, const
     if (QFileInfo::exists(path)) // A missing one is told by the opening.
         Check_Is_File(path);
     if (!Is_Access_File(path)) {
-        ownFormat = Database::Open(path, password, Database::Access::ReadOnly);
-        Check_Only_Tables(*ownFormat, path);
+        ownFormat = Database::Open_Outside_File(path, password, Database::Access::ReadOnly,
+                                                [&](Database& db) { Check_Only_Tables(db, path); });
     }
 }
 

@@ -38,8 +38,8 @@ bool CreateNewDatabase(Session& session, const FinancialYear& year)
         if (QFile::exists(path)) {
             // The latest year is opened and checked at every start, so a file that is taken over has to
             // pass both.
-            Database taken = Database::Open(path, session.installation.databasePassword);
-            Check_Own_Schema(taken);
+            const Database taken = Database::Open_Outside_File(path, session.installation.databasePassword,
+                                                               Database::Access::ReadWrite, Check_Own_Schema);
             return false;
         }
         Database& working = session.Working_Database();

@@ -64,10 +64,14 @@ void FileSwap::Recover(const Scope& scope)
     QFile journal(scope.journal);
     if (!journal.exists())
         return;
-    if (!journal.open(QIODevice::ReadOnly))
-        Fail("read", journal);
-    if (journal.readAll() == scope.rows)
-        Bring_Back(scope.targets);
+    Check_Is_File(scope.journal); // A pipe would keep the opening waiting.
+    // Only one of the rows' length can hold them, so nothing longer is read.
+    if (journal.size() == scope.rows.size()) {
+        if (!journal.open(QIODevice::ReadOnly))
+            Fail("read", journal);
+        if (journal.readAll() == scope.rows)
+            Bring_Back(scope.targets);
+    }
     Clear_Away(scope);
 }
 

@@ -4,6 +4,7 @@
 #include "commission/AdvanceImport.h"
 #include "commission/BillIncentive.h"
 #include "support/InChild.h"
+#include "support/LongSchema.h"
 
 #include <QScopeGuard>
 
@@ -136,6 +137,34 @@ TEST_F(CompanionFileTest, AFileInOurFormatThatHoldsMoreThanTablesIsRefusedUnread
     CompanionFile(sound, session.installation.databasePassword)
         .Copy_Table(copy, "Bill", {{"BillNo", CompanionColumn::Text}});
     EXPECT_EQ(copy.Value<QString>("SELECT BillNo FROM Bill"), "B7");
+}
+
+// The engine builds the whole schema as the key is tried, before its text can be judged: a file with one
+// CHECK of 10,000,000 items took 1.2 GB and was read. The memory is given back to the next statement.
+TEST_F(CompanionFileTest, AFileInOurFormatWhoseSchemaWouldTakeMoreMemoryThanAnyProductsFileIsRefused)
+{
+    const QString path = Make_File("long.db", "CREATE TABLE Bill (BillNo);INSERT INTO Bill VALUES (1)");
+    {
+        Database db = Database::Open(path, session.installation.databasePassword);
+        Add_Long_Check(db, "Extra", 2'000'000);
+    }
+    using namespace std::chrono_literals;
+    const ChildOutcome read = Run_In_Child(10s, [&] {
+        Database copy = Database::In_Memory();
+        try {
+            CompanionFile(path, session.installation.databasePassword).Copy_Table(copy, "Bill", {{"BillNo"}});
+        } catch (const Failure& failure) {
+            return failure.description +
+                   QString("\n%1 bytes")
+                       .arg(copy.Value<int>("SELECT length(randomblob(?))", {2 * outsideFileMemory}));
+        }
+        return QString("read");
+    });
+    EXPECT_EQ(read.end, ChildOutcome::Returned) << read.text.toStdString();
+    EXPECT_EQ(read.text, QString("Cannot open %1: it needs more than %2 MiB to be read\n%3 bytes")
+                             .arg(path)
+                             .arg(outsideFileMemory >> 20)
+                             .arg(2 * outsideFileMemory));
 }
 
 // As a report template's SQL: a read that runs on is stopped, and so is a text beyond what a report holds.

@@ -2,12 +2,14 @@
 #include "core/Lookups.h"
 #include "database/Restore.h"
 #include "database/screens/BackupRestore.h"
+#include "database/tables/CommissionSettings.h"
 #include "database/tables/Wages.h"
 #include "platform/sql/Transaction.h"
 #include "support/DataTest.h"
 #include "support/FileContent.h"
 #include "support/Fingerprint.h"
 #include "support/InChild.h"
+#include "support/LongSchema.h"
 #include "support/OldestForm.h"
 
 #include <QRegularExpression>
@@ -233,34 +235,6 @@ TEST_F(BackupTest, ARefusedRestoreNamesTheChosenBackup)
     }
 }
 
-// The engine's integrity check evaluates every CHECK constraint, and one call of instr() costs the
-// square of its text: the schema's text must refuse this file before the check ever reads a row.
-TEST_F(BackupTest, ABackupWhoseConstraintWouldRunForMinutesIsRefusedAtOnce)
-{
-    const QByteArray sound = Content_Of(session.gsDBPath);
-    Put_Content(backup, sound);
-    {
-        Database db = Database::Open(backup, session.installation.databasePassword);
-        db.Execute("PRAGMA ignore_check_constraints = ON"); // Else the insert would take as long.
-        db.Execute("CREATE TABLE Extra (Value CHECK (instr(printf('%.*c', 4000000, 'a'), "
-                   "printf('%.*c', 2000000, 'a') || 'b') = 0))");
-        db.Execute("INSERT INTO Extra VALUES (1)");
-    }
-    session.Close_Databases(); // The child opens its own.
-    const ChildOutcome restored = Run_In_Child(10s, [&] {
-        Restore_From(backup, "Error while Restore\rError ...");
-        return prompts.shown.join(u'\n');
-    });
-    EXPECT_EQ(restored.end, ChildOutcome::Returned) << restored.text.toStdString();
-    EXPECT_TRUE(restored.text.endsWith("Error while Restore\rError 0 : " + backup +
-                                       " holds the table Extra, which the payroll program does not make."))
-        << restored.text.toStdString();
-    EXPECT_TRUE(Content_Of(session.gsDBPath) == sound);
-    EXPECT_THAT(
-        QDir(folder.filePath("Data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-        ElementsAre("General.mdb", "Payroll2024.MDB"));
-}
-
 // The programs and folders of General Options belong to the machine that runs them: a backup's viewer
 // would be started on every attachment, and its copy folder would receive every exit copy.
 TEST_F(BackupTest, ARestoreKeepsThisMachinesProgramsAndFoldersAndTakesEverythingElse)
@@ -398,4 +372,129 @@ TEST_F(BackupTest, TheWeekdayCopyIsAZipOrTheArchiversWorkAndSurvivesItsFailure)
     Put_Content(archiver, "#!/bin/sh\necho half > \"$3\"; exit 5\n");
     Close_Program("Error while backup\rError 5 : ...");
     EXPECT_TRUE(Content_Of(copies + "/Mon.rar") == Content_Of(session.gsDBPath));
+}
+
+// The paths of the companion products' files are this machine's, like its programs: the next import reads
+// whatever they name. Everything else comes from the backup.
+TEST_F(BackupTest, ARestoreKeepsThisMachinesDataFilesAndTakesEveryOtherRowFromTheBackup)
+{
+    const auto paths = [&](int firm, const QString& owner) {
+        return DataFilePaths{.FirmID = firm,
+                             .DataPath_TarnUlko_General_1 = folder.filePath(owner + "/General.mdb"),
+                             .DataPath_TarnUlko_1 = folder.filePath(owner + "/Billing.mdb"),
+                             .DataPath_Inventory_General_1 = folder.filePath(owner + "/General.mdb"),
+                             .DataPath_Inventory_1 = folder.filePath(owner + "/Stock.mdb")};
+    };
+    session.general = Set_General_Settings(Db());
+    Add_Firm("FIRST");
+    Add_Firm("SECOND");
+    dataFilesTable.Insert(Db(), std::vector{paths(1, "theirs"), paths(2, "theirs")});
+    Put_Content(backup, Content_Of(session.gsDBPath));
+    const auto Expected_Rows = [&](const std::vector<DataFilePaths>& kept) {
+        const QString expected = folder.filePath("expected");
+        Put_Content(expected, Content_Of(backup));
+        Database db = Database::Open(expected, session.installation.databasePassword);
+        dataFilesTable.Delete_All(db);
+        dataFilesTable.Insert(db, kept);
+        return Fingerprint_Of(db);
+    };
+
+    struct Case {
+        const char* what;
+        std::vector<DataFilePaths> machine;
+        std::vector<DataFilePaths> kept;
+        QString warning; ///< Of a working file that cannot say; it then names none.
+    };
+    // The backup's paths are its maker's and never taken. Firm 2 of the backup has no row here, and firm 3
+    // is none of the backup's.
+    const Case cases[]{
+        {"a row for one of the firms and for another",
+         {paths(1, "mine"), paths(3, "mine")},
+         {paths(1, "mine")}},
+        {"no row", {}, {}},
+        {"a file that cannot say",
+         {},
+         {},
+         "The Data Files settings of this computer cannot be read, and the restored file names none: ..."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Db().Execute("DELETE FROM FirmDetails");
+        Add_Firm("THIS MACHINE'S");
+        dataFilesTable.Delete_All(Db());
+        dataFilesTable.Insert(Db(), test.machine);
+        if (!test.warning.isEmpty())
+            Db().Execute("DROP TABLE Settings_Data_Files");
+        prompts.Answer_Yes("Use this option only if...");
+        prompts.Choose(backup);
+        prompts.Answer_Yes("Data file already exists! overwrite?");
+        if (!test.warning.isEmpty())
+            prompts.Expect(test.warning);
+        prompts.Expect("Restore Over.");
+        Restore_Data(session);
+
+        EXPECT_THAT(dataFilesTable.Select(Db()), testing::ElementsAreArray(test.kept));
+        EXPECT_EQ(Fingerprint_Of(Db()), Expected_Rows(test.kept));
+        EXPECT_EQ(Get_RecordsCount(Db(), "FirmDetails"), 2);
+    }
+}
+
+// Each is refused before it costs: the integrity check evaluates every CHECK constraint, and one call of
+// instr() costs the square of its text; the engine builds the whole schema as the key is tried, before its
+// text can be judged, and one CHECK of 10,000,000 items took 1.2 GB; a sparse file of 20 GB took 52 s to
+// copy, and as much disk beside the working file.
+TEST_F(BackupTest, ABackupThatWouldCostTimeMemoryOrDiskIsRefusedAtOnce)
+{
+    const QByteArray sound = Content_Of(session.gsDBPath);
+    const auto changed = [&](const std::function<void(Database&)>& change) {
+        return [&, change] {
+            Put_Content(backup, sound);
+            Database db = Database::Open(backup, session.installation.databasePassword);
+            change(db);
+        };
+    };
+    const auto slowCheck = [](Database& db) {
+        db.Execute("PRAGMA ignore_check_constraints = ON"); // Else the insert would take as long.
+        db.Execute("CREATE TABLE Extra (Value CHECK (instr(printf('%.*c', 4000000, 'a'), "
+                   "printf('%.*c', 2000000, 'a') || 'b') = 0))");
+        db.Execute("INSERT INTO Extra VALUES (1)");
+    };
+    const auto sparse = [&] {
+        QFile large(backup);
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(largestBackup + 1));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString refusal;
+    };
+    const Case cases[]{
+        {"a constraint that runs for minutes", changed(slowCheck),
+         "0 : " + backup + " holds the table Extra, which the payroll program does not make."},
+        {"a schema that takes gigabytes",
+         changed([](Database& db) { Add_Long_Check(db, "Extra", 2'000'000); }),
+         QString("7 : Cannot open %1: it needs more than %2 MiB to be read")
+             .arg(backup)
+             .arg(outsideFileMemory >> 20)},
+        {"a file larger than any data file", sparse,
+         QString("0 : %1 holds more than %2 bytes.").arg(backup).arg(largestBackup)},
+    };
+    session.Close_Databases(); // Each child opens its own.
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        test.make();
+        const ChildOutcome restored = Run_In_Child(10s, [&] {
+            Restore_From(backup, "Error while Restore\rError ...");
+            // Twice what the opening may take: the engine's memory is as it was before.
+            const auto bytes = Db().Value<int>("SELECT length(randomblob(?))", {2 * outsideFileMemory});
+            return prompts.shown.last() + QString("\n%1 bytes").arg(bytes);
+        });
+        EXPECT_EQ(restored.end, ChildOutcome::Returned) << restored.text.toStdString();
+        EXPECT_EQ(restored.text, "Error while Restore\rError " + test.refusal +
+                                     QString("\n%1 bytes").arg(2 * outsideFileMemory));
+        EXPECT_TRUE(Content_Of(session.gsDBPath) == sound);
+        EXPECT_THAT(
+            QDir(folder.filePath("Data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            ElementsAre("General.mdb", "Payroll2024.MDB"));
+    }
 }

@@ -6,6 +6,8 @@
 #include "database/screens/frmYearEndProcess.h"
 #include "database/tables/MonthInputs.h"
 #include "support/FileContent.h"
+#include "support/InChild.h"
+#include "support/LongSchema.h"
 #include "support/ScreenTest.h"
 
 class FinancialYearTest : public ScreenTest {
@@ -133,6 +135,24 @@ TEST_F(FinancialYearTest, AFileOnDiskBecomesTheNewYearOnlyWhenItIsTheProgramsOwn
         .Execute("CREATE TRIGGER Pay AFTER INSERT ON WagesRegister BEGIN "
                  "UPDATE WagesRegister SET NetPay = NetPay + 10000000; END");
     EXPECT_THROW(CreateNewDatabase(session, Make_Financial_Year(2025, "B")), Failure);
+
+    // Its schema is built as it opens, before its text is judged.
+    ASSERT_TRUE(QFile::remove(nextFile) && QFile::copy(session.gsDBPath, nextFile));
+    {
+        Database taken = Database::Open(nextFile, session.installation.databasePassword);
+        Add_Long_Check(taken, "Extra", 2'000'000);
+    }
+    using namespace std::chrono_literals;
+    const ChildOutcome taken = Run_In_Child(10s, [&] {
+        CreateNewDatabase(session, Make_Financial_Year(2025, "B"));
+        return QString("taken");
+    });
+    EXPECT_EQ(taken.end, ChildOutcome::Threw);
+    EXPECT_THAT(taken.text.toStdString(),
+                testing::HasSubstr(QString("Cannot open %1: it needs more than %2 MiB to be read")
+                                       .arg(nextFile)
+                                       .arg(outsideFileMemory >> 20)
+                                       .toStdString()));
 }
 
 TEST_F(FinancialYearTest, TheYearEndCarriesTheMastersAndSettingsAndEmptiesEveryOtherTable)

@@ -1,8 +1,10 @@
 #include "masters/EmployeeRecord.h"
+#include "masters/screens/EmployeePhotoBox.h"
 #include "masters/screens/frmEmployeeDetails.h"
 #include "platform/sql/Transaction.h"
 #include "platform/values/Files.h"
 #include "support/FileContent.h"
+#include "support/InChild.h"
 #include "support/ScreenTest.h"
 
 #include <QDirIterator>
@@ -204,6 +206,11 @@ TEST_F(EmployeeFilesTest, APhotoIsKnownByItsContentAndChangesOnlyWithASave)
     QImage picture(30, 40, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(bitmap, "BMP"));
+    Put_Content(bitmap, Content_Of(bitmap).leftJustified(largestPhoto, '\0'));
+    const QString large = folder.filePath("large.jpg");
+    QFile sparse(large);
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(largestPhoto + 1));
+    sparse.close();
     auto& form = Open<frmEmployeeDetails>();
     Click(form, "cmdEditCancel");
     prompts.Choose(bitmap);
@@ -216,6 +223,12 @@ TEST_F(EmployeeFilesTest, APhotoIsKnownByItsContentAndChangesOnlyWithASave)
     prompts.Choose(pipe);
     prompts.Expect("Employee Details: Error in Browse_Photo().\r\nDescription: " + pipe +
                    " is not a file.(0)");
+    Click(form, "cmdBrowse_Personal");
+    prompts.Choose(large);
+    prompts.Expect(QString("Employee Details: Error in Browse_Photo().\r\nDescription: %1 holds more than %2 "
+                           "bytes.(0)")
+                       .arg(large)
+                       .arg(largestPhoto));
     Click(form, "cmdBrowse_Personal");
     Save(form);
     EXPECT_EQ(Content_Of(folder.filePath("Photos/1.jpg")), Content_Of(bitmap));
@@ -230,4 +243,19 @@ TEST_F(EmployeeFilesTest, APhotoIsKnownByItsContentAndChangesOnlyWithASave)
         EXPECT_EQ(QFile::exists(folder.filePath("Photos/1.jpg")), !saves);
         EXPECT_EQ(Load_Employee(session, 1).employee.IsPhoto, !saves);
     }
+}
+
+// The journal of a save that was cut short is read when the employee is next loaded: a pipe there would
+// keep the window from ever opening.
+TEST_F(EmployeeFilesTest, AJournalThatIsNoFileIsRefusedUnread)
+{
+    const QString journal = session.gsAttachmentsPath + "/1.saving";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(journal).constData(), 0600), 0);
+    using namespace std::chrono_literals;
+    const ChildOutcome loaded = Run_In_Child(5s, [&] {
+        static_cast<void>(Load_Employee(session, 1));
+        return QString("loaded");
+    });
+    EXPECT_EQ(loaded.end, ChildOutcome::Threw);
+    EXPECT_EQ(loaded.text, journal + " is not a file.");
 }

@@ -45,6 +45,8 @@ struct DataFilePaths {
     QString DataPath_TarnUlko_3;
     QString DataPath_Inventory_General_1;
     QString DataPath_Inventory_1;
+
+    bool operator==(const DataFilePaths&) const = default;
 };
 extern const Table<DataFilePaths> dataFilesTable;
 

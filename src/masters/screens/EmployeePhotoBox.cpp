@@ -14,7 +14,7 @@ constexpr QSize photoSize(120, 150);
 /// Every stored photo is named ".jpg", so the content decides. Only `room` is ever decoded.
 QPixmap Load_Picture(const QString& path, QSize room)
 {
-    Check_Is_File(path);
+    Check_Is_File(path, largestPhoto);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);

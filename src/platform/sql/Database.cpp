@@ -1,5 +1,6 @@
 #include "platform/sql/Database.h"
 
+#include "platform/sql/HeapLimit.h"
 #include "platform/values/Failure.h"
 
 #include <QFile>
@@ -97,6 +98,22 @@ Database Database::Open(const QString& path, const QString& password, Access acc
         }
     }
     return db;
+}
+
+Database Database::Open_Outside_File(const QString& path, const QString& password, Access access,
+                                     const std::function<void(Database&)>& judge)
+{
+    const HeapLimit limit(outsideFileMemory);
+    try {
+        Database db = Open(path, password, access);
+        judge(db);
+        return db;
+    } catch (const Failure& failure) {
+        if (!HeapLimit::Is_Over(failure))
+            throw;
+        throw Cannot_Open(path, QString("it needs more than %1 MiB to be read").arg(outsideFileMemory >> 20),
+                          failure.number);
+    }
 }
 
 Database Database::Create(const QString& path, const QString& password)

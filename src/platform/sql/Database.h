@@ -15,6 +15,11 @@ struct SqlFunction {
     std::function<SqlValue(const SqlValues& arguments)> body;
 };
 
+/// What the engine may take, besides what it has, to open and judge a data file that came from elsewhere. The
+/// schema of a payroll file is read in well under a MiB, and its check in the page cache's 32 MiB; a forged
+/// schema could take gigabytes before a row of it was judged.
+constexpr qint64 outsideFileMemory = qint64(64) << 20;
+
 /// One connection to an encrypted data file. Opening derives the key and is slow, so keep it open.
 class Database {
 public:
@@ -24,6 +29,12 @@ public:
     /// opened to be written is first put back in the rollback journal, so that nothing lives outside it.
     [[nodiscard]] static Database Open(const QString& path, const QString& password,
                                        Access access = Access::ReadWrite);
+    /// The same for a file that came from elsewhere, such as a backup, which `judge` throws for unless it is
+    /// fit to be read. Opening and judging hold the engine to outsideFileMemory, and a file that needs more
+    /// is refused by name; what follows has the engine's memory as before.
+    [[nodiscard]] static Database Open_Outside_File(const QString& path, const QString& password,
+                                                    Access access,
+                                                    const std::function<void(Database&)>& judge);
     /// A new file without tables that only its owner can read. Throws when the file exists.
     [[nodiscard]] static Database Create(const QString& path, const QString& password);
     [[nodiscard]] static Database In_Memory();

@@ -69,11 +69,8 @@ ReadOnlyScope::ReadOnlyScope(Database& db, UserSqlRules rules)
     }
     if (this->rules.longestValue > 0)
         previousLength = sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, this->rules.longestValue);
-    if (this->rules.memory > 0) {
-        // Setting the hard limit lowers the soft one too, so both are given back.
-        previousSoftHeapLimit = sqlite3_soft_heap_limit64(-1);
-        previousHardHeapLimit = sqlite3_hard_heap_limit64(sqlite3_memory_used() + this->rules.memory);
-    }
+    if (this->rules.memory > 0)
+        heapLimit.emplace(this->rules.memory);
     sqlite3_set_authorizer(connection, Authorize, this);
     sqlite3_progress_handler(connection, stepsBetweenLooks, Progress, this);
 }
@@ -84,10 +81,7 @@ ReadOnlyScope::~ReadOnlyScope()
     sqlite3_set_authorizer(connection, nullptr, nullptr);
     if (previousLength >= 0)
         sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, previousLength);
-    if (previousHardHeapLimit >= 0) {
-        sqlite3_hard_heap_limit64(previousHardHeapLimit);
-        sqlite3_soft_heap_limit64(previousSoftHeapLimit);
-    }
+    heapLimit.reset();
     Take_Off_Functions(rules.functions.size());
 }
 
@@ -107,7 +101,7 @@ bool ReadOnlyScope::Is_Too_Long(const Failure& failure)
 
 bool ReadOnlyScope::Is_Over_Memory(const Failure& failure) const
 {
-    return rules.memory > 0 && failure.number == SQLITE_NOMEM;
+    return heapLimit && HeapLimit::Is_Over(failure);
 }
 
 int ReadOnlyScope::Authorize(void* self, int action, const char* first, const char* second,

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/sql/Database.h"
+#include "platform/sql/HeapLimit.h"
 #include "platform/values/Failure.h"
 
 #include <QSet>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 struct sqlite3;
 
@@ -60,8 +62,7 @@ private:
     QSet<QString> readable; ///< The file's own tables but the hidden ones, in lower case.
     QSet<QString> callable; ///< In lower case.
     int previousLength = -1;
-    qint64 previousSoftHeapLimit = -1;
-    qint64 previousHardHeapLimit = -1;
+    std::optional<HeapLimit> heapLimit;
     QString refused;
     bool wasStopped = false;
 };
