@@ -8,6 +8,7 @@
 [[nodiscard]] bool Is_Access_File(const QString& path);
 
 /// A table of an Access file as comma-separated text. mdb-export reads it in a process of its own,
-/// because a damaged file can crash or hang it. Throws unless the whole table was read.
+/// because a damaged file can crash or hang it. It is stopped once it has run for `timeLimit` or given
+/// more than `largestText` bytes, which is as much as is ever held. Throws unless the whole table was read.
 [[nodiscard]] QByteArray Export_Access_Table(const QString& path, const QString& table,
-                                             std::chrono::milliseconds timeLimit = std::chrono::seconds(30));
+                                             std::chrono::milliseconds timeLimit, qint64 largestText);

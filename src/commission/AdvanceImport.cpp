@@ -59,7 +59,8 @@ ImportedAdvances Fill_Advance(ImportedAdvances rows, std::span<const Payee> empl
     using enum CompanionColumn::Kind;
     if (billing.year.isEmpty())
         return rows;
-    CompanionFile year(billing.year, billing.password);
+    ImportWatch watch;
+    CompanionFile year(billing.year, billing.password, watch);
     Database copy = Database::In_Memory();
     year.Copy_Table(copy, "CustomerDetails", {{"Code"}, {"EmployeeCode"}});
     year.Copy_Table(copy, "Accounts",

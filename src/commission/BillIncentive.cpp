@@ -89,8 +89,9 @@ IncentiveRows Fill_Bill_SalesPerson_Incentive(IncentiveRows rows, const Commissi
 {
     if (rates.Bill_Incentive_Value <= 0 || !billing.Has_Both_Files())
         return rows;
-    CompanionFile general(billing.general, billing.password);
-    CompanionFile year(billing.year, billing.password);
+    ImportWatch watch;
+    CompanionFile general(billing.general, billing.password, watch);
+    CompanionFile year(billing.year, billing.password, watch);
     const CompanionCodes preparers = Read_Codes(general, "UsersProfile", "UserCode");
     const CompanionCodes salesmen = Read_Codes(year, "SalesPersons", "Code");
     const bool perKg = Is_Bill_Incentive_Per_Kg(rates);

@@ -43,7 +43,8 @@ void Save_Commission_Rates(Database& db, int firmID, CommissionRates rates)
 std::vector<PackingUnit> With_Inventory_Units(std::vector<PackingUnit> units, const DataSet& inventory)
 {
     Database copy = Database::In_Memory();
-    CompanionFile(inventory.year, inventory.password)
+    ImportWatch watch;
+    CompanionFile(inventory.year, inventory.password, watch)
         .Copy_Table(copy, "PackingOrderDetails", {{"Units", CompanionColumn::Text}});
     for (const QString& name : copy.Values<QString>(
              "SELECT Units FROM PackingOrderDetails WHERE rowid IN "

@@ -14,6 +14,14 @@
 
 namespace {
 
+/// A billing year's bills, their lines included, export to some 90 bytes a bill: 16 MiB is some 185,000
+/// bills, 500 a day. Once copied, rows can take several times their text (a row that is one line break takes
+/// some ten bytes), so the copy has a limit of its own. With what an import makes of its rows, they stay
+/// within 256 MiB.
+constexpr qint64 largestImportText = qint64(16) << 20;
+constexpr qint64 largestCopy = qint64(32) << 20;
+constexpr int rowsBetweenLooks = 1024;
+
 double To_Number(const QString& text, const char* column)
 {
     bool isNumber = false;
@@ -82,7 +90,7 @@ void Check_Only_Tables(Database& db, const QString& path)
 }
 
 /// With the limits of a report template's SQL, as the file may be anyone's.
-void Read_Own_Table(Database& db, const Clock& clock, const QString& table, const QStringList& columns,
+void Read_Own_Table(Database& db, const ImportWatch& watch, const QString& table, const QStringList& columns,
                     const RowReader& read)
 {
     const std::vector<Database::ColumnInfo> stored = db.Columns_Of(table);
@@ -97,10 +105,8 @@ void Read_Own_Table(Database& db, const Clock& clock, const QString& table, cons
 
     TextRow row(columns.size());
     const QString sql = "SELECT " + columns.join(", ") + " FROM " + table + " ORDER BY rowid";
-    const QDateTime start = clock.Now();
-    const ReadOnlyScope scope(db, {.longestValue = userSqlLongestValue, .isOverdue = [&] {
-                                       return start.msecsTo(clock.Now()) >= 1000LL * userSqlSeconds;
-                                   }});
+    const ReadOnlyScope scope(
+        db, {.longestValue = userSqlLongestValue, .isOverdue = [&] { return watch.Is_Overdue(); }});
     try {
         for (Statement rows = db.Query(sql); rows.Step();) {
             for (int at = 0; at < columns.size(); ++at) {
@@ -123,8 +129,28 @@ void Read_Own_Table(Database& db, const Clock& clock, const QString& table, cons
 
 } // namespace
 
-CompanionFile::CompanionFile(const QString& path, const QString& password, const Clock& clock)
-    : path(path), clock(clock)
+ImportWatch::ImportWatch(const Clock& clock) : clock(clock), start(clock.Now()), textLeft(largestImportText)
+{
+}
+
+bool ImportWatch::Is_Overdue() const
+{
+    return Time_Left().count() == 0;
+}
+
+void ImportWatch::Check_Time() const
+{
+    if (Is_Overdue())
+        throw Failure(QString("it was stopped after %1 seconds").arg(userSqlSeconds));
+}
+
+std::chrono::milliseconds ImportWatch::Time_Left() const
+{
+    return std::chrono::milliseconds(std::max(1000LL * userSqlSeconds - start.msecsTo(clock.Now()), 0LL));
+}
+
+CompanionFile::CompanionFile(const QString& path, const QString& password, ImportWatch& watch)
+    : path(path), watch(watch)
 {
     if (QFileInfo::exists(path)) // A missing one is told by the opening.
         Check_Is_File(path);
@@ -142,11 +168,22 @@ void CompanionFile::Check_Readable()
 
 void CompanionFile::Read_Rows(const QString& table, const QStringList& columns, const RowReader& read)
 {
+    // Copying the rows can take longer than reading them.
+    int count = 0;
+    const RowReader timed = [&](const TextRow& row) {
+        if (++count % rowsBetweenLooks == 0)
+            watch.Check_Time();
+        read(row);
+    };
     try {
-        if (ownFormat)
-            Read_Own_Table(*ownFormat, clock, table, columns, read);
-        else
-            Read_Text_Table(Export_Access_Table(path, table), columns, read);
+        watch.Check_Time();
+        if (ownFormat) {
+            Read_Own_Table(*ownFormat, watch, table, columns, timed);
+        } else {
+            const QByteArray text = Export_Access_Table(path, table, watch.Time_Left(), watch.Text_Left());
+            watch.Take_Text(text.size());
+            Read_Text_Table(text, columns, timed);
+        }
     } catch (const Failure& failure) {
         throw Failure(QString("Cannot read %1 of %2: %3").arg(table, path, failure.description),
                       failure.number);
@@ -169,6 +206,7 @@ void CompanionFile::Copy_Table(Database& copy, const QString& table,
     const QString monthPrefix = Format_Date(month, u"yyyy-MM-");
 
     Transaction transaction(copy);
+    copy.Limit_Size(largestCopy);
     copy.Execute("CREATE TABLE " + table + " (" + declarations.join(", ") + ")");
     Statement insert =
         copy.Prepare("INSERT INTO " + table + " VALUES (" + QStringList(names.size(), "?").join(", ") + ")");
@@ -177,7 +215,13 @@ void CompanionFile::Copy_Table(Database& copy, const QString& table,
             return;
         for (int at = 0; at < names.size(); ++at)
             insert.Bind(at, To_Value(row[at], columns[at]));
-        insert.Run();
+        try {
+            insert.Run();
+        } catch (const Failure& failure) {
+            if (Database::Is_Full(failure))
+                throw Failure(QString("its rows would take more than %1 MiB").arg(largestCopy >> 20));
+            throw;
+        }
     });
     transaction.Commit();
 }

@@ -4,6 +4,8 @@
 #include "platform/sql/Database.h"
 #include "platform/values/Clock.h"
 
+#include <chrono>
+
 /// A column that is wanted from a companion product's table.
 struct CompanionColumn {
     /// A Day loses its time; a Yes/No column is a Number. A Text loses its trailing blanks, as the
@@ -15,18 +17,40 @@ struct CompanionColumn {
     Kind kind = Number;
 };
 
+/// Holds one import from the companion products' files to its limits, over all the tables that it reads
+/// from every file: their time, from the start of an export to the last row copied, and the text that the
+/// Access files give. Its time counts from when the watch is made.
+class ImportWatch {
+public:
+    explicit ImportWatch(const Clock& clock = Computer_Clock());
+
+    [[nodiscard]] bool Is_Overdue() const;
+    /// Throws when it is.
+    void Check_Time() const;
+    [[nodiscard]] std::chrono::milliseconds Time_Left() const;
+
+    [[nodiscard]] qint64 Text_Left() const { return textLeft; }
+    void Take_Text(qint64 bytes) { textLeft -= bytes; }
+
+private:
+    const Clock& clock;
+    QDateTime start;
+    qint64 textLeft;
+};
+
 /// A data file of the billing or the inventory product, which is only ever read: an Access file, or
 /// one in our own format. A computation copies the tables it needs into memory and queries them there.
 class CompanionFile {
 public:
-    /// Throws when the file is missing or is in neither format.
-    CompanionFile(const QString& path, const QString& password, const Clock& clock = Computer_Clock());
+    /// Throws when the file is missing or is in neither format. What is read of it counts towards `watch`.
+    CompanionFile(const QString& path, const QString& password, ImportWatch& watch);
 
     /// Throws when the file is too damaged to list its tables.
     void Check_Readable();
 
     /// Makes a table of the same name in `copy`, with the rows in stored order. Given a month, it
-    /// keeps only the rows whose Day column lies in it. Throws when anything cannot be read.
+    /// keeps only the rows whose Day column lies in it. Throws when anything cannot be read, and when `copy`
+    /// would take more than 32 MiB.
     void Copy_Table(Database& copy, const QString& table, const std::vector<CompanionColumn>& columns,
                     QDate month = {});
 
@@ -34,7 +58,7 @@ private:
     void Read_Rows(const QString& table, const QStringList& columns, const RowReader& read);
 
     QString path;
-    const Clock& clock;
+    ImportWatch& watch;
     std::optional<Database> ownFormat;
 };
 

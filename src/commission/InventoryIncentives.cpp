@@ -44,7 +44,8 @@ IncentiveRows With_Column(IncentiveRows rows, Currency IncentiveRow::*column, co
 IncentiveRows Fill_Packing_Incentive(IncentiveRows rows, std::span<const PackingUnit> units,
                                      const DataSet& inventory, QDate month)
 {
-    CompanionFile year(inventory.year, inventory.password);
+    ImportWatch watch;
+    CompanionFile year(inventory.year, inventory.password, watch);
     const CompanionCodes staff = Read_Codes(year, "StaffDetails", "Code");
     if (units.empty())
         return rows;
@@ -79,7 +80,8 @@ IncentiveRows Fill_Packing_Incentive(IncentiveRows rows, std::span<const Packing
 IncentiveRows Fill_Processing_Incentive(IncentiveRows rows, Currency rate, const DataSet& inventory,
                                         QDate month)
 {
-    CompanionFile year(inventory.year, inventory.password);
+    ImportWatch watch;
+    CompanionFile year(inventory.year, inventory.password, watch);
     const CompanionCodes staff = Read_Codes(year, "StaffDetails", "Code");
     if (rate <= 0)
         return rows;
@@ -102,8 +104,9 @@ IncentiveRows Fill_Processing_Incentive(IncentiveRows rows, Currency rate, const
 IncentiveRows Fill_RoastingLog_Incentive(IncentiveRows rows, Currency rate, const DataSet& inventory,
                                          QDate month)
 {
-    CompanionFile general(inventory.general, inventory.password);
-    CompanionFile year(inventory.year, inventory.password);
+    ImportWatch watch;
+    CompanionFile general(inventory.general, inventory.password, watch);
+    CompanionFile year(inventory.year, inventory.password, watch);
     const CompanionCodes users = Read_Codes(general, "UserProfile", "UserCode");
     if (rate <= 0)
         return rows;

@@ -29,8 +29,9 @@ QHash<int, Sum> Sums_By_Code(Statement rows)
 Sales Read_Sales(const DataSet& billing, QDate month, bool withGrams)
 {
     using enum CompanionColumn::Kind;
-    CompanionFile(billing.general, billing.password).Check_Readable();
-    CompanionFile year(billing.year, billing.password);
+    ImportWatch watch;
+    CompanionFile(billing.general, billing.password, watch).Check_Readable();
+    CompanionFile year(billing.year, billing.password, watch);
     Database copy = Database::In_Memory();
     year.Copy_Table(copy, "SalesPersons", {{"Code"}, {"EmployeeCode"}, {"Name", Text}});
     // Bills of every month: a line counts by its own date, whatever the date of its bill.

@@ -3,6 +3,8 @@
 #include "commission/CommissionRates.h"
 #include "support/ScreenTest.h"
 
+#include <QDir>
+
 /// A firm with the employees 1 to 3, viewed in June 2024. Their IDs differ from their serial numbers.
 class CommissionTest : public ScreenTest {
 protected:
@@ -31,6 +33,29 @@ protected:
         return db.Path();
     }
 
+    ~CommissionTest() override { qputenv("PATH", searchPath); }
+
+    /// Puts a stand-in mdb-export, the shell script `script`, first on the search path. It is given the
+    /// file as $4 and the table as $5.
+    void Use_Export(const QByteArray& script)
+    {
+        const QString bin = folder.filePath("bin");
+        QDir().mkpath(bin);
+        QFile file(bin + "/mdb-export");
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + script + '\n');
+        file.setPermissions(QFile::Permissions(0x7000));
+        qputenv("PATH", bin.toUtf8() + ':' + searchPath);
+    }
+
+    /// A file that begins as an Access file does, for a stand-in mdb-export to read.
+    QString Access_File(const QString& name)
+    {
+        QByteArray bytes(4096, 0);
+        bytes.replace(4, 15, "Standard Jet DB");
+        return Write_File(name, bytes);
+    }
+
     /// One of the real Access files, which lie outside the repository.
     static QString Sample(const QString& name)
     {
@@ -51,6 +76,7 @@ protected:
         return file.fileName();
     }
 
+    const QByteArray searchPath = qgetenv("PATH");
     const QDate june{2024, 6, 1};
     const int firm = Add_Firm();
     int lata = 0;

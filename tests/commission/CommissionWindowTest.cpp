@@ -106,7 +106,12 @@ TEST_F(CommissionWindowTest, ABadDataSetIsReportedOnceAndAddsNothing)
         Make_File("other.mdb", "CREATE TABLE CustomerDetails (Code, EmployeeCode)"),
         Make_File("older.mdb", "CREATE TABLE CustomerDetails (Code)"),
         Make_Accounts("midway.mdb", "(1, '2024-06-02', 9, '', 1, 21), (2, '2024-06-03', 'x', '', 1, 21)"),
+        Access_File("flood.mdb"),
     };
+    // Its advances are read, and then more text than an import may hold.
+    Use_Export("case $5 in CustomerDetails) echo Code,EmployeeCode; echo 21,1;; *)\n"
+               "echo Code,EntryDate,Amount,Mode,IsAdvance,CustomerDetailsCode; echo 1,2024-06-02,9,,1,21\n"
+               "yes 2,2024-05-02,1,,1,21 | head -n 2000000;; esac");
     QWidget& form = Open_Window();
     for (const QString& bad : badFiles) {
         Save_Data_Files(Db(), {.FirmID = firm, .DataPath_TarnUlko_1 = bad, .DataPath_TarnUlko_3 = sound});

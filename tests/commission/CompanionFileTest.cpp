@@ -6,8 +6,9 @@
 #include "support/InChild.h"
 #include "support/LongSchema.h"
 
-#include <QScopeGuard>
+#include <QElapsedTimer>
 
+#include <iostream>
 #include <random>
 #include <sys/stat.h>
 
@@ -15,7 +16,60 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-using CompanionFileTest = CommissionTest;
+class CompanionFileTest : public CommissionTest {
+protected:
+    ImportWatch watch{clock};
+};
+
+namespace {
+
+/// How an import ended in a child: what it threw, if anything, how long it took, and the most memory that
+/// it took on top of what the process held when it began.
+struct Measured {
+    ChildOutcome::End end = ChildOutcome::Died;
+    std::string said;
+    qint64 milliseconds = 0;
+    qint64 peakMiB = 0;
+};
+
+qint64 Status_KiB(const QByteArray& field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toLongLong();
+    }
+    return 0;
+}
+
+Measured Measure_In_Child(std::chrono::milliseconds limit, const std::function<void()>& work)
+{
+    const ChildOutcome outcome = Run_In_Child(limit, [&] {
+        // From here the high-water mark counts what this child takes.
+        QFile marks("/proc/self/clear_refs");
+        if (marks.open(QIODevice::WriteOnly))
+            marks.write("5");
+        marks.close();
+        const qint64 before = Status_KiB("VmRSS");
+        QElapsedTimer timer;
+        timer.start();
+        QString said = "imported";
+        try {
+            work();
+        } catch (const Failure& failure) {
+            said = failure.description;
+        }
+        return QString("%1 %2 %3").arg(timer.elapsed()).arg((Status_KiB("VmHWM") - before) >> 10).arg(said);
+    });
+    if (outcome.end != ChildOutcome::Returned)
+        return {outcome.end, outcome.text.toStdString()};
+    const QStringList parts = outcome.text.split(u' ');
+    return {outcome.end, parts.mid(2).join(u' ').toStdString(), parts[0].toLongLong(), parts[1].toLongLong()};
+}
+
+} // namespace
 
 TEST(TextTable, KeepsNullsQuotesAndLineBreaksAndRefusesWhatIsMalformed)
 {
@@ -30,19 +84,15 @@ TEST(TextTable, KeepsNullsQuotesAndLineBreaksAndRefusesWhatIsMalformed)
 
 TEST_F(CompanionFileTest, AReaderThatCrashesHangsOrComplainsIsAFailure)
 {
-    const QByteArray searchPath = qgetenv("PATH");
-    const auto restore = qScopeGuard([&] { qputenv("PATH", searchPath); });
-    qputenv("PATH", folder.path().toUtf8() + ':' + searchPath);
-    const QString file = Write_File("any.mdb", QByteArray(4096, 0));
+    const QString file = Access_File("any.mdb");
     const auto exportWith = [&](const QByteArray& script, std::chrono::milliseconds limit) {
-        QFile::setPermissions(Write_File("mdb-export", "#!/bin/sh\necho A\n" + script),
-                              QFile::Permissions(0x7000));
-        return Export_Access_Table(file, "Bill", limit);
+        Use_Export("echo A\n" + script);
+        return Export_Access_Table(file, "Bill", limit, 100);
     };
 
     using namespace std::chrono_literals;
     EXPECT_EQ(exportWith("echo 1", 30s), "A\n1\n");
-    for (const char* script : {"kill -KILL $$", "exit 1", "echo bad page >&2"})
+    for (const char* script : {"kill -KILL $$", "exit 1", "echo bad page >&2", "exec yes >&2", "exec yes 1"})
         EXPECT_THROW(exportWith(script, 30s), Failure) << script;
     EXPECT_THROW(exportWith("exec sleep 600", 100ms), Failure);
 }
@@ -54,7 +104,7 @@ TEST_F(CompanionFileTest, AFileThatIsNoFileIsRefusedUnread)
     ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("zero.mdb")));
     for (const QString& path : {pipe, folder.filePath("zero.mdb"), folder.path()})
         EXPECT_THAT(
-            [&] { CompanionFile file(path, session.installation.databasePassword); },
+            [&] { CompanionFile file(path, session.installation.databasePassword, watch); },
             testing::ThrowsMessage<Failure>(testing::HasSubstr((path + " is not a file.").toStdString())));
 }
 
@@ -119,7 +169,8 @@ TEST_F(CompanionFileTest, AFileInOurFormatThatHoldsMoreThanTablesIsRefusedUnread
         using namespace std::chrono_literals;
         const ChildOutcome read = Run_In_Child(5s, [&] {
             Database copy = Database::In_Memory();
-            CompanionFile(path, session.installation.databasePassword).Copy_Table(copy, "Bill", {{"BillNo"}});
+            CompanionFile(path, session.installation.databasePassword, watch)
+                .Copy_Table(copy, "Bill", {{"BillNo"}});
             return QString("read");
         });
         EXPECT_EQ(read.end, ChildOutcome::Threw) << what << ": " << read.text.toStdString();
@@ -134,7 +185,7 @@ TEST_F(CompanionFileTest, AFileInOurFormatThatHoldsMoreThanTablesIsRefusedUnread
                     "CREATE INDEX BillByNumber ON Bill (BillNo DESC, Code);"
                     "INSERT INTO Bill (BillNo) VALUES ('B7')");
     Database copy = Database::In_Memory();
-    CompanionFile(sound, session.installation.databasePassword)
+    CompanionFile(sound, session.installation.databasePassword, watch)
         .Copy_Table(copy, "Bill", {{"BillNo", CompanionColumn::Text}});
     EXPECT_EQ(copy.Value<QString>("SELECT BillNo FROM Bill"), "B7");
 }
@@ -175,7 +226,7 @@ TEST_F(CompanionFileTest, AFileInOurFormatIsReadWithinTheLimitsOfTemplateSql)
     const auto reading = [&](const std::vector<CompanionColumn>& columns) {
         return [&, columns] {
             Database copy = Database::In_Memory();
-            CompanionFile(path, session.installation.databasePassword, clock)
+            CompanionFile(path, session.installation.databasePassword, watch)
                 .Copy_Table(copy, "Bill", columns);
         };
     };
@@ -193,4 +244,73 @@ TEST_F(CompanionFileTest, AFileInOurFormatIsReadWithinTheLimitsOfTemplateSql)
     clock.tick = std::chrono::minutes(1); // Each look at the clock finds a minute gone.
     EXPECT_THAT(reading({{"BillNo"}, {"Name", CompanionColumn::Text}}),
                 ThrowsMessage<Failure>(AllOf(HasSubstr(path.toStdString()), HasSubstr("after 30 seconds"))));
+}
+
+// A stand-in mdb-export, first on the path, gives what a damaged or hostile file might: text without end,
+// 500 MB of rows at once, or rows that take far more room once copied than as text. Each import is refused
+// within its time and memory, wherever in its tables the flood comes.
+TEST_F(CompanionFileTest, AnAccessExportIsRefusedOnceItGivesMoreThanAnImportMayHold)
+{
+    const QString file = Access_File("flood.mdb");
+    const std::vector<Payee> employees = Load_Working_Employees(Db(), {firm, june});
+    const auto advances = [&] { std::ignore = Fill_Advance({}, employees, {{}, file, "unused"}, june); };
+    const auto units = [&] { std::ignore = With_Inventory_Units({}, {{}, file, "unused"}); };
+    const QByteArray accounts = "case $5 in CustomerDetails) echo Code,EmployeeCode; echo 21,1;; *)\n"
+                                "echo Code,EntryDate,Amount,Mode,IsAdvance,CustomerDetailsCode\n";
+    const struct {
+        const char* what;
+        QByteArray script;
+        std::function<void()> import;
+        const char* refusal;
+    } cases[]{
+        {"endless", accounts + "exec yes 1,2024-06-02,1,,1,21;; esac", advances, "mdb-export gave more than"},
+        {"500 MB", accounts + "yes 1,2024-06-02,1,,1,21 | head -n 23800000;; esac", advances,
+         "mdb-export gave more than"},
+        {"empty rows", "echo Units; yes '' | head -n 15000000", units, "would take more than"},
+    };
+    for (const auto& [what, script, import, refusal] : cases) {
+        Use_Export(script);
+        using namespace std::chrono_literals;
+        const Measured measured = Measure_In_Child(60s, import);
+        std::cout << what << ": " << measured.milliseconds << " ms, " << measured.peakMiB << " MiB\n";
+        EXPECT_EQ(measured.end, ChildOutcome::Returned) << what << ": " << measured.said;
+        EXPECT_THAT(measured.said, AllOf(HasSubstr(file.toStdString()), HasSubstr(refusal))) << what;
+        EXPECT_LT(measured.milliseconds, 15'000) << what;
+        EXPECT_LT(measured.peakMiB, 256) << what;
+    }
+}
+
+// Its time covers the export, the reading and the copying of every table that an import reads. Each of these
+// two tables alone would be given in 20 seconds.
+TEST_F(CompanionFileTest, AnImportOfAccessTablesEndsWithinItsTimeForAllItsTables)
+{
+    const QString file = Access_File("slow.mdb");
+    Use_Export(
+        "case $5 in CustomerDetails) echo Code,EmployeeCode; row=21,1;; *)\n"
+        "echo Code,EntryDate,Amount,Mode,IsAdvance,CustomerDetailsCode; row=1,2024-05-02,1,,1,21;; esac\n"
+        "for second in $(seq 20); do yes $row | head -n 10000; sleep 1; done");
+    const std::vector<Payee> employees = Load_Working_Employees(Db(), {firm, june});
+    using namespace std::chrono_literals;
+    const Measured measured = Measure_In_Child(60s, [&] {
+        std::ignore = Fill_Advance({}, employees, {{}, file, "unused"}, june);
+    });
+    std::cout << measured.milliseconds << " ms, " << measured.peakMiB << " MiB\n";
+    EXPECT_EQ(measured.end, ChildOutcome::Returned) << measured.said;
+    EXPECT_THAT(measured.said, AllOf(HasSubstr("Cannot read Accounts of " + file.toStdString()),
+                                     HasSubstr("did not finish")));
+    EXPECT_GE(measured.milliseconds, 29'000);
+    EXPECT_LT(measured.milliseconds, 32'000);
+
+    // On the import's clock, where each look finds five seconds gone, copying the rows counts too.
+    clock.tick = std::chrono::seconds(5);
+    const auto copying = [&](int rows) {
+        Use_Export("echo BillNo; seq " + QByteArray::number(rows));
+        ImportWatch import(clock);
+        Database copy = Database::In_Memory();
+        CompanionFile(file, "unused", import).Copy_Table(copy, "Bill", {{"BillNo"}});
+        return copy.Value<int>("SELECT COUNT(*) FROM Bill");
+    };
+    EXPECT_EQ(copying(4000), 4000);
+    EXPECT_THAT([&] { std::ignore = copying(5000); },
+                ThrowsMessage<Failure>(HasSubstr("stopped after 30 seconds")));
 }

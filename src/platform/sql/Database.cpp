@@ -199,3 +199,14 @@ bool Database::Is_In_Transaction() const
 {
     return sqlite3_get_autocommit(connection.get()) == 0;
 }
+
+void Database::Limit_Size(qint64 bytes)
+{
+    const int64_t page = std::max<int64_t>(Value<int64_t>("PRAGMA page_size"), 1);
+    std::ignore = Value<int64_t>(QString("PRAGMA max_page_count = %1").arg(bytes / page));
+}
+
+bool Database::Is_Full(const Failure& failure)
+{
+    return failure.number == SQLITE_FULL;
+}

@@ -9,6 +9,8 @@
 
 /// A function that a connection's SQL may call, as in "ESI_Wages(W.NetSalary)". It gives the same result
 /// for the same values, and throws a Failure for values it cannot take.
+class Failure;
+
 struct SqlFunction {
     QString name;
     int arity = 0;
@@ -91,6 +93,10 @@ public:
     [[nodiscard]] std::vector<ColumnInfo> Columns_Of(const QString& table);
 
     [[nodiscard]] bool Is_In_Transaction() const;
+
+    /// Lets the data grow to at most about `bytes`; a write beyond fails, as Is_Full() tells.
+    void Limit_Size(qint64 bytes);
+    [[nodiscard]] static bool Is_Full(const Failure& failure);
 
 private:
     friend class ReadOnlyScope;
