@@ -203,7 +203,8 @@ TEST_F(CompanionFileTest, AFileInOurFormatWhoseSchemaWouldTakeMoreMemoryThanAnyP
     const ChildOutcome read = Run_In_Child(10s, [&] {
         Database copy = Database::In_Memory();
         try {
-            CompanionFile(path, session.installation.databasePassword).Copy_Table(copy, "Bill", {{"BillNo"}});
+            CompanionFile(path, session.installation.databasePassword, watch)
+                .Copy_Table(copy, "Bill", {{"BillNo"}});
         } catch (const Failure& failure) {
             return failure.description +
                    QString("\n%1 bytes")

@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-/// A function that a connection's SQL may call, as in "ESI_Wages(W.NetSalary)". It gives the same result
-/// for the same values, and throws a Failure for values it cannot take.
 class Failure;
 
+/// A function that a connection's SQL may call, as in "ESI_Wages(W.NetSalary)". It gives the same result
+/// for the same values, and throws a Failure for values it cannot take.
 struct SqlFunction {
     QString name;
     int arity = 0;
