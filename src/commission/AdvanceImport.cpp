@@ -54,12 +54,11 @@ void Save_Imported_Advances(Database& db, const FirmMonth& month, const Imported
 }
 
 ImportedAdvances Fill_Advance(ImportedAdvances rows, std::span<const Payee> employees, const DataSet& billing,
-                              QDate month)
+                              ImportWatch& watch, QDate month)
 {
     using enum CompanionColumn::Kind;
     if (billing.year.isEmpty())
         return rows;
-    ImportWatch watch;
     CompanionFile year(billing.year, billing.password, watch);
     Database copy = Database::In_Memory();
     year.Copy_Table(copy, "CustomerDetails", {{"Code"}, {"EmployeeCode"}});

@@ -3,6 +3,8 @@
 #include "commission/DataFiles.h"
 #include "commission/FirmMonth.h"
 
+class ImportWatch;
+
 /// An advance paid out or paid back through the billing product.
 struct ImportedAdvance : Payee {
     QDate date;
@@ -21,4 +23,4 @@ void Save_Imported_Advances(Database& db, const FirmMonth& month, const Imported
 
 /// `rows` followed by the month's advances to these employees in one billing data set.
 [[nodiscard]] ImportedAdvances Fill_Advance(ImportedAdvances rows, std::span<const Payee> employees,
-                                            const DataSet& billing, QDate month);
+                                            const DataSet& billing, ImportWatch& watch, QDate month);

@@ -85,11 +85,10 @@ Currency Credited_Amount(std::span<const BillGroup> groups, Roles roles)
 } // namespace
 
 IncentiveRows Fill_Bill_SalesPerson_Incentive(IncentiveRows rows, const CommissionSet& rates,
-                                              const DataSet& billing, QDate month)
+                                              const DataSet& billing, ImportWatch& watch, QDate month)
 {
     if (rates.Bill_Incentive_Value <= 0 || !billing.Has_Both_Files())
         return rows;
-    ImportWatch watch;
     CompanionFile general(billing.general, billing.password, watch);
     CompanionFile year(billing.year, billing.password, watch);
     const CompanionCodes preparers = Read_Codes(general, "UsersProfile", "UserCode");

@@ -42,9 +42,8 @@ IncentiveRows With_Column(IncentiveRows rows, Currency IncentiveRow::*column, co
 } // namespace
 
 IncentiveRows Fill_Packing_Incentive(IncentiveRows rows, std::span<const PackingUnit> units,
-                                     const DataSet& inventory, QDate month)
+                                     const DataSet& inventory, ImportWatch& watch, QDate month)
 {
-    ImportWatch watch;
     CompanionFile year(inventory.year, inventory.password, watch);
     const CompanionCodes staff = Read_Codes(year, "StaffDetails", "Code");
     if (units.empty())
@@ -78,9 +77,8 @@ IncentiveRows Fill_Packing_Incentive(IncentiveRows rows, std::span<const Packing
 }
 
 IncentiveRows Fill_Processing_Incentive(IncentiveRows rows, Currency rate, const DataSet& inventory,
-                                        QDate month)
+                                        ImportWatch& watch, QDate month)
 {
-    ImportWatch watch;
     CompanionFile year(inventory.year, inventory.password, watch);
     const CompanionCodes staff = Read_Codes(year, "StaffDetails", "Code");
     if (rate <= 0)
@@ -102,9 +100,8 @@ IncentiveRows Fill_Processing_Incentive(IncentiveRows rows, Currency rate, const
 }
 
 IncentiveRows Fill_RoastingLog_Incentive(IncentiveRows rows, Currency rate, const DataSet& inventory,
-                                         QDate month)
+                                         ImportWatch& watch, QDate month)
 {
-    ImportWatch watch;
     CompanionFile general(inventory.general, inventory.password, watch);
     CompanionFile year(inventory.year, inventory.password, watch);
     const CompanionCodes users = Read_Codes(general, "UserProfile", "UserCode");

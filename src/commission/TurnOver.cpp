@@ -26,10 +26,9 @@ QHash<int, Sum> Sums_By_Code(Statement rows)
     return sums;
 }
 
-Sales Read_Sales(const DataSet& billing, QDate month, bool withGrams)
+Sales Read_Sales(const DataSet& billing, ImportWatch& watch, QDate month, bool withGrams)
 {
     using enum CompanionColumn::Kind;
-    ImportWatch watch;
     CompanionFile(billing.general, billing.password, watch).Check_Readable();
     CompanionFile year(billing.year, billing.password, watch);
     Database copy = Database::In_Memory();
@@ -118,11 +117,12 @@ TurnOverTerms Load_TurnOver_Terms(Database& db, int firmID)
 }
 
 TurnOverRows Fill_Bill_TurnOver_Commission(TurnOverRows rows, const TurnOverTerms& terms,
-                                           const DataSet& billing, QDate month)
+                                           const DataSet& billing, ImportWatch& watch, QDate month)
 {
     if ((terms.slabs.amount.empty() && terms.slabs.quantity.empty()) || !billing.Has_Both_Files())
         return rows;
-    const Sales sales = Read_Sales(billing, month, terms.measures.values().contains(Measure::Quantity));
+    const Sales sales =
+        Read_Sales(billing, watch, month, terms.measures.values().contains(Measure::Quantity));
     for (TurnOverRow& row : rows) {
         const int salesman = sales.salesmen.value(row.SlNo);
         if (salesman <= 0 || !terms.measures.contains(row.ID))

@@ -4,6 +4,8 @@
 #include "commission/FirmMonth.h"
 #include "commission/TurnOverSlabs.h"
 
+class ImportWatch;
+
 struct TurnOverRow : Payee {
     QString type;   ///< Empty until a data set has the employee as a salesman.
     Currency sales; ///< Whole rupees or kilograms.
@@ -28,4 +30,5 @@ struct TurnOverTerms {
 /// The rows with the sales of one billing data set. Data sets do not add up: the last one that knows
 /// the salesman holds, and its commission only if it reaches a slab.
 [[nodiscard]] TurnOverRows Fill_Bill_TurnOver_Commission(TurnOverRows rows, const TurnOverTerms& terms,
-                                                         const DataSet& billing, QDate month);
+                                                         const DataSet& billing, ImportWatch& watch,
+                                                         QDate month);

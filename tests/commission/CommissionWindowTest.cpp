@@ -136,6 +136,24 @@ TEST_F(CommissionWindowTest, ABadDataSetIsReportedOnceAndAddsNothing)
     EXPECT_THAT(Column_Of(form, "sprAdvance", 4), ElementsAre("50.00"));
 }
 
+// One click is one import: its data sets share its limits, so that a second one may read only what the
+// first has left.
+TEST_F(CommissionWindowTest, TheDataSetsOfOneImportShareItsLimits)
+{
+    const QString first = Access_File("first.mdb");
+    const QString second = Access_File("second.mdb");
+    // Each gives one advance of June, and some 10 MiB of May's.
+    Use_Export("case $5 in CustomerDetails) echo Code,EmployeeCode; echo 21,1;; *)\n"
+               "echo Code,EntryDate,Amount,Mode,IsAdvance,CustomerDetailsCode; echo 1,2024-06-02,9,,1,21\n"
+               "yes 2,2024-05-02,1,,1,21 | head -n 500000;; esac");
+    Save_Data_Files(Db(), {.FirmID = firm, .DataPath_TarnUlko_1 = first, .DataPath_TarnUlko_3 = second});
+    QWidget& form = Open_Window();
+    prompts.Expect("Commission: Error in Fill_Advance().\r\nDescription: Cannot read Accounts of " + second +
+                   ": mdb-export gave more than...");
+    Click(form, "cmdNewEditSave_Advance");
+    EXPECT_THAT(Column_Of(form, "sprAdvance", 4), ElementsAre("9.00"));
+}
+
 TEST_F(CommissionWindowTest, EachInventoryComputationNamesItsMissingFile)
 {
     Save_Data_Files(Db(), {.FirmID = firm,

@@ -128,8 +128,9 @@ TEST_F(CompanionFileTest, MutatedFilesGiveAnErrorOrAResultButNeverACrash)
             bytes.truncate(random() % bytes.size());
         const DataSet billing{Sample("BillingGeneral.mdb"), Write_File("mutated.mdb", bytes), "unused"};
         try {
-            std::ignore = Fill_Advance({}, employees, billing, june);
-            std::ignore = Fill_Bill_SalesPerson_Incentive({{employees[0]}}, rates, billing, june);
+            ImportWatch import(clock);
+            std::ignore = Fill_Advance({}, employees, billing, import, june);
+            std::ignore = Fill_Bill_SalesPerson_Incentive({{employees[0]}}, rates, billing, import, june);
         } catch (const Failure&) {
             ++failures;
         }
@@ -254,7 +255,9 @@ TEST_F(CompanionFileTest, AnAccessExportIsRefusedOnceItGivesMoreThanAnImportMayH
 {
     const QString file = Access_File("flood.mdb");
     const std::vector<Payee> employees = Load_Working_Employees(Db(), {firm, june});
-    const auto advances = [&] { std::ignore = Fill_Advance({}, employees, {{}, file, "unused"}, june); };
+    const auto advances = [&] {
+        std::ignore = Fill_Advance({}, employees, {{}, file, "unused"}, watch, june);
+    };
     const auto units = [&] { std::ignore = With_Inventory_Units({}, {{}, file, "unused"}); };
     const QByteArray accounts = "case $5 in CustomerDetails) echo Code,EmployeeCode; echo 21,1;; *)\n"
                                 "echo Code,EntryDate,Amount,Mode,IsAdvance,CustomerDetailsCode\n";
@@ -293,7 +296,8 @@ TEST_F(CompanionFileTest, AnImportOfAccessTablesEndsWithinItsTimeForAllItsTables
     const std::vector<Payee> employees = Load_Working_Employees(Db(), {firm, june});
     using namespace std::chrono_literals;
     const Measured measured = Measure_In_Child(60s, [&] {
-        std::ignore = Fill_Advance({}, employees, {{}, file, "unused"}, june);
+        ImportWatch import;
+        std::ignore = Fill_Advance({}, employees, {{}, file, "unused"}, import, june);
     });
     std::cout << measured.milliseconds << " ms, " << measured.peakMiB << " MiB\n";
     EXPECT_EQ(measured.end, ChildOutcome::Returned) << measured.said;

@@ -2,6 +2,7 @@
 #include "commission/AdvanceImport.h"
 #include "commission/BagSale.h"
 #include "commission/BillIncentive.h"
+#include "commission/CompanionFile.h"
 #include "commission/TurnOver.h"
 #include "wages/NewRegister.h"
 
@@ -38,9 +39,10 @@ TEST_F(ComputationTest, CreditsBillsByRoleAndAddsUpDataSetsPaisaByPaisa)
     const DataSet billing = Make_Billing();
     const auto incentives = [&](const char* on, Currency rate, int dataSets = 1) {
         IncentiveRows rows = Load_Incentive_Rows(Db(), {firm, june}).rows;
+        ImportWatch watch(session.clock);
         while (dataSets-- > 0) {
             rows = Fill_Bill_SalesPerson_Incentive(
-                rows, {.Bill_Incentive_On = on, .Bill_Incentive_Value = rate}, billing, june);
+                rows, {.Bill_Incentive_On = on, .Bill_Incentive_Value = rate}, billing, watch, june);
         }
         return std::array{rows.at(0).bill, rows.at(1).bill, rows.at(2).bill};
     };
@@ -59,7 +61,8 @@ TEST_F(ComputationTest, TurnOverTakesTheFirstSalesmanByNameAndLinesByTheirOwnDat
     TurnOverRows rows = Load_TurnOver(Db(), {firm, june}).rows;
     rows.at(0).commission = 7; // From an earlier data set.
     rows.at(2).commission = 7;
-    rows = Fill_Bill_TurnOver_Commission(rows, Load_TurnOver_Terms(Db(), firm), billing, june);
+    ImportWatch watch(session.clock);
+    rows = Fill_Bill_TurnOver_Commission(rows, Load_TurnOver_Terms(Db(), firm), billing, watch, june);
 
     EXPECT_EQ(rows[0].sales, 400);
     EXPECT_EQ(rows[0].commission, 7);
@@ -81,9 +84,10 @@ TEST_F(ComputationTest, AnAdvanceIsARepaymentOnlyWhenItsWholeModeIsReceipt)
         "'2024-06-02', 64, NULL, 1, 21)");
     std::vector<Currency> receipts;
     std::vector<Currency> payments;
+    ImportWatch watch(session.clock);
     for (const ImportedAdvance& row :
          Fill_Advance({}, Load_Working_Employees(Db(), {firm, june}),
-                      {file, file, session.installation.databasePassword}, june)) {
+                      {file, file, session.installation.databasePassword}, watch, june)) {
         receipts.push_back(row.receipt);
         payments.push_back(row.payment);
     }

@@ -40,10 +40,10 @@ MonthRows<ImportedAdvance> AdvancePage::Read()
     return {stored, !stored.empty()};
 }
 
-void AdvancePage::Compute()
+void AdvancePage::Compute(ImportWatch& watch)
 {
     const DataSets sets = Data_Sets();
     const std::vector<Payee> employees = Load_Working_Employees(Db(), month);
     for (const DataSet& billing : sets.billing)
-        Apply("Fill_Advance", Fill_Advance, employees, billing);
+        Apply("Fill_Advance", Fill_Advance, employees, billing, watch);
 }

@@ -12,6 +12,6 @@ public:
 
 private:
     MonthRows<ImportedAdvance> Read() override;
-    void Compute() override;
+    void Compute(ImportWatch& watch) override;
     void Write(const Records& records) override { Save_Imported_Advances(Db(), month, records); }
 };

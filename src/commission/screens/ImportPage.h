@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commission/CompanionFile.h"
 #include "commission/DataFiles.h"
 #include "commission/screens/CommissionPage.h"
 #include "platform/ui/Grid.h"
@@ -49,8 +50,9 @@ protected:
     }
 
     [[nodiscard]] virtual MonthRows<Record> Read() = 0;
-    /// Runs each computation through Apply(). When it throws itself, nothing can be saved.
-    virtual void Compute() = 0;
+    /// Runs each computation through Apply(), each given `watch`, which holds all that they read from the
+    /// companion products' files to the limits of one import. When it throws itself, nothing can be saved.
+    virtual void Compute(ImportWatch& watch) = 0;
     /// Replaces the month's stored rows.
     virtual void Write(const Records& records) = 0;
     [[nodiscard]] virtual std::optional<Record> Total_Of(const Records&) const { return std::nullopt; }
@@ -63,7 +65,7 @@ protected:
     /// Calls `compute(rows, arguments..., month)` and shows the result. When that fails, the error
     /// box is shown and the rows stay as they were.
     template <class Computation, class... Arguments>
-    void Apply(const char* routine, Computation compute, const Arguments&... arguments)
+    void Apply(const char* routine, Computation compute, Arguments&&... arguments)
     {
         Guard(routine, [&] {
             const BusyPointer busy;
@@ -98,8 +100,10 @@ private:
         // Read again: saving must not undo what another window has changed since the rows were shown.
         if (isSaved)
             Show_Rows(In_Routine(label, names.fillRoutine, [this] { return Read().rows; }));
-        else
-            Compute();
+        else {
+            ImportWatch watch(session.clock);
+            Compute(watch);
+        }
         Set_Edit_Mode();
     }
 

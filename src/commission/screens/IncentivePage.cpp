@@ -26,17 +26,18 @@ IncentivePage::IncentivePage(Session& session, const FirmMonth& month)
 {
 }
 
-void IncentivePage::Compute()
+void IncentivePage::Compute(ImportWatch& watch)
 {
     const DataSets sets = Data_Sets();
     const CommissionRates rates = Load_Commission_Rates(Db(), month.firmID);
     for (const DataSet& billing : sets.billing)
-        Apply("Fill_Bill_SalesPerson_Incentive", Fill_Bill_SalesPerson_Incentive, rates.Incentives(),
-              billing);
-    Fill_Inventory_Incentives(sets.inventory, rates);
+        Apply("Fill_Bill_SalesPerson_Incentive", Fill_Bill_SalesPerson_Incentive, rates.Incentives(), billing,
+              watch);
+    Fill_Inventory_Incentives(sets.inventory, rates, watch);
 }
 
-void IncentivePage::Fill_Inventory_Incentives(const DataSet& inventory, const CommissionRates& rates)
+void IncentivePage::Fill_Inventory_Incentives(const DataSet& inventory, const CommissionRates& rates,
+                                              ImportWatch& watch)
 {
     if (inventory.year.isEmpty())
         return;
@@ -50,12 +51,12 @@ void IncentivePage::Fill_Inventory_Incentives(const DataSet& inventory, const Co
     const CommissionSet values = rates.Incentives();
 
     if (hasYear())
-        Apply("Fill_Packing_Incentive", Fill_Packing_Incentive, rates.units, inventory);
+        Apply("Fill_Packing_Incentive", Fill_Packing_Incentive, rates.units, inventory, watch);
     if (hasYear())
         Apply("Fill_Processing_Incentive", Fill_Processing_Incentive, values.Processing_Incentive_Value,
-              inventory);
+              inventory, watch);
     if (inventory.Has_Both_Files() && isFound(inventory.general, "Inventory General Data file not found.") &&
         hasYear())
         Apply("Fill_RoastingLog_Incentive", Fill_RoastingLog_Incentive, values.RoastingLog_Incentive_Value,
-              inventory);
+              inventory, watch);
 }

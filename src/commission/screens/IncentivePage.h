@@ -11,12 +11,13 @@ public:
 
 private:
     MonthRows<IncentiveRow> Read() override { return Load_Incentive_Rows(Db(), month); }
-    void Compute() override;
+    void Compute(ImportWatch& watch) override;
     void Write(const Records& records) override { Save_Incentive_Rows(Db(), month, records); }
     std::optional<IncentiveRow> Total_Of(const Records& records) const override
     {
         return Calculate_Bill_Totals(records);
     }
 
-    void Fill_Inventory_Incentives(const DataSet& inventory, const CommissionRates& rates);
+    void Fill_Inventory_Incentives(const DataSet& inventory, const CommissionRates& rates,
+                                   ImportWatch& watch);
 };

@@ -24,10 +24,10 @@ TurnOverPage::TurnOverPage(Session& session, const FirmMonth& month)
 {
 }
 
-void TurnOverPage::Compute()
+void TurnOverPage::Compute(ImportWatch& watch)
 {
     const DataSets sets = Data_Sets();
     const TurnOverTerms terms = Load_TurnOver_Terms(Db(), month.firmID);
     for (const DataSet& billing : sets.billing)
-        Apply("Fill_Bill_TurnOver_Commission", Fill_Bill_TurnOver_Commission, terms, billing);
+        Apply("Fill_Bill_TurnOver_Commission", Fill_Bill_TurnOver_Commission, terms, billing, watch);
 }

@@ -10,7 +10,7 @@ public:
 
 private:
     MonthRows<TurnOverRow> Read() override { return Load_TurnOver(Db(), month); }
-    void Compute() override;
+    void Compute(ImportWatch& watch) override;
     void Write(const Records& records) override { Save_TurnOver(Db(), month, records); }
     std::optional<TurnOverRow> Total_Of(const Records& records) const override
     {
