@@ -18,6 +18,23 @@ namespace {
 const QDate earliest(1900, 1, 1);
 const QDate latest(2200, 1, 31);
 
+/// What the box says of a text that it cannot take.
+QString Expected_Date(const QString& text)
+{
+    if (Parse_Date(text).isValid())
+        return QString("Type a date from %1 to %2.").arg(Format_Date(earliest), Format_Date(latest));
+    // The clerk did type the day first: the month is only shorter than he thought.
+    if (const std::optional<DateParts> parts = Read_Date_Parts(text)) {
+        const QDate first(parts->year, parts->month, 1);
+        if (first.isValid() && parts->day > first.daysInMonth())
+            return QString("%1 %2 has no day %3.")
+                .arg(Month_Name(parts->month))
+                .arg(parts->year)
+                .arg(parts->day);
+    }
+    return "Type the date day first, as 01/04/2026, 01042026 or 010426.";
+}
+
 } // namespace
 
 DateBox::DateBox(const QString& name, Presence presence) : TextBox(name, 10), presence(presence)
@@ -51,13 +68,8 @@ bool DateBox::Refuse_Unreadable_Text()
 {
     if (!Holds_Unreadable_Text() || !isEnabled() || !isVisible())
         return false;
-    const QDate typed = Parse_Date(text());
-    const QString expected =
-        typed.isValid()
-            ? QString("Type a date from %1 to %2.").arg(Format_Date(earliest), Format_Date(latest))
-            : QString("Type the date day first, as 01/04/2026, 01042026 or 010426.");
     selectAll();
-    QToolTip::showText(mapToGlobal(rect().bottomLeft()), expected, this);
+    QToolTip::showText(mapToGlobal(rect().bottomLeft()), Expected_Date(text()), this);
     QApplication::beep();
     emit Date_Edited(); // Listeners may have seen another date on the way.
     return true;
