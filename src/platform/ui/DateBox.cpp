@@ -2,6 +2,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Window.h"
 #include "platform/values/DateText.h"
 
 #include <QAction>
@@ -48,6 +49,10 @@ DateBox::DateBox(const QString& name, Presence presence) : TextBox(name, 10), pr
         if (Holds_Acceptable_Text())
             emit Date_Edited();
     });
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (Holds_Unreadable_Text())
+            Hold_Focus_When_Settled();
+    });
 }
 
 bool DateBox::Holds_Acceptable_Text() const
@@ -64,15 +69,64 @@ bool DateBox::Holds_Unreadable_Text() const
     return isModified() && !Holds_Acceptable_Text();
 }
 
+bool DateBox::Can_Be_Mended() const
+{
+    return Holds_Unreadable_Text() && isEnabled() && isVisible();
+}
+
 bool DateBox::Refuse_Unreadable_Text()
 {
-    if (!Holds_Unreadable_Text() || !isEnabled() || !isVisible())
+    if (!Can_Be_Mended())
         return false;
-    selectAll();
-    QToolTip::showText(mapToGlobal(rect().bottomLeft()), Expected_Date(text()), this);
+    Mark_Unreadable_Text();
     QApplication::beep();
     emit Date_Edited(); // Listeners may have seen another date on the way.
     return true;
+}
+
+void DateBox::Mark_Unreadable_Text()
+{
+    selectAll();
+    QToolTip::showText(mapToGlobal(rect().bottomLeft()), Expected_Date(text()), this);
+}
+
+// A focus change, or a mouse button let go, hides a tip at once: the box speaks when they are over.
+void DateBox::Hold_Focus_When_Settled()
+{
+    if (QApplication::mouseButtons() != Qt::NoButton)
+        qApp->installEventFilter(this);
+    else
+        QTimer::singleShot(0, this, &DateBox::Hold_Focus);
+}
+
+bool DateBox::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, &DateBox::Hold_Focus);
+    }
+    return false;
+}
+
+// The focus stays while the clerk works in the box's own window. In another window of the workspace he
+// is free, and the box waits, still marked, for him to come back. One box at a time holds it.
+void DateBox::Hold_Focus()
+{
+    const QWidget* const focused = QApplication::focusWidget();
+    if (focused == this) {
+        if (Holds_Unreadable_Text())
+            Mark_Unreadable_Text();
+        return;
+    }
+    const QWidget* own = Window_Of(this);
+    if (!own)
+        own = window();
+    const auto* other = qobject_cast<const DateBox*>(focused);
+    const bool elsewhereInOwnWindow = focused && own->isAncestorOf(focused);
+    if (elsewhereInOwnWindow && !(other && other->Holds_Unreadable_Text()) && Can_Be_Mended()) {
+        setFocus(Qt::OtherFocusReason);
+        Refuse_Unreadable_Text();
+    }
 }
 
 QDate DateBox::Date() const
@@ -122,19 +176,10 @@ bool DateBox::focusNextPrevChild(bool next)
 
 void DateBox::focusOutEvent(QFocusEvent* event)
 {
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-        if (!Holds_Unreadable_Text()) {
-            Set_Date(Date());
-        } else {
-            // A click elsewhere has already moved the focus: take it back once that is done.
-            QTimer::singleShot(0, this, [this] {
-                if (Holds_Unreadable_Text() && isEnabled() && isVisible()) {
-                    setFocus(Qt::OtherFocusReason);
-                    Refuse_Unreadable_Text();
-                }
-            });
-        }
-    }
+    const bool leaves =
+        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (leaves && !Holds_Unreadable_Text())
+        Set_Date(Date());
     TextBox::focusOutEvent(event);
 }
 
