@@ -137,6 +137,16 @@ TEST_F(LedgerTest, OpensNoReportAfterAFailedFill)
     }
 }
 
+// The clerk unticks the date he left half typed: he no longer means it, and it stops no button.
+TEST_F(LedgerTest, ADisabledDateBoxHoldingATextThatIsNoDateNeverStopsAButton)
+{
+    QWidget& form = Show_Ravis_July();
+    Type(form, "dtpFromDate", "3113");
+    Click(form, "chkFromDate");
+    Click(form, "cmdShow");
+    EXPECT_THAT(Column_Of(form, "sprLedger", 0), ElementsAre("10-05-2024.", "01-07-2024.", "01-07-2024."));
+}
+
 // A date typed wrong keeps the focus within its own window only: the other windows stay free, and one
 // being edited still calls the clerk back to it.
 TEST_F(LedgerTest, ADateTypedWrongHoldsItsOwnWindowAndNoOther)
