@@ -1,9 +1,16 @@
 #include "AdvancesTest.h"
 #include "advances/LedgerPrint.h"
+#include "advances/screens/frmAdvanceDetails.h"
 #include "advances/screens/frmAdvanceLedger.h"
 #include "database/tables/WorkTables.h"
 #include "platform/report/Report.h"
+#include "platform/ui/GridView.h"
 #include "printing/screens/frmReport.h"
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolTip>
 
 class LedgerTest : public AdvancesTest {
 protected:
@@ -128,4 +135,53 @@ TEST_F(LedgerTest, OpensNoReportAfterAFailedFill)
         Click(form, "cmdPrint");
         EXPECT_EQ(workspace.Forms().size(), 1U);
     }
+}
+
+// The clerk unticks the date he left half typed: he no longer means it, and it stops no button.
+TEST_F(LedgerTest, ADisabledDateBoxHoldingATextThatIsNoDateNeverStopsAButton)
+{
+    QWidget& form = Show_Ravis_July();
+    Type(form, "dtpFromDate", "3113");
+    Click(form, "chkFromDate");
+    Click(form, "cmdShow");
+    EXPECT_THAT(Column_Of(form, "sprLedger", 0), ElementsAre("10-05-2024.", "01-07-2024.", "01-07-2024."));
+}
+
+// A date typed wrong keeps the focus within its own window only: the other windows stay free, and one
+// being edited still calls the clerk back to it.
+TEST_F(LedgerTest, ADateTypedWrongHoldsItsOwnWindowAndNoOther)
+{
+    const auto active = [this] { return workspace.activeSubWindow()->widget(); };
+    const auto clickInto = [](QWidget& window, const char* list) {
+        QTest::mouseClick(Find<GridView>(window, list).viewport(), Qt::LeftButton);
+        Settle();
+    };
+    const QString expected = "Type the date day first, as 01/04/2026, 01042026 or 010426.";
+    session.gsAdvanceType = advancePayments;
+    frmAdvanceDetails::Show(session);
+    auto& details = *workspace.Find<frmAdvanceDetails>();
+    QWidget& ledger = Show_Ravis_July();
+    Type(ledger, "dtpFromDate", "3113");
+    clickInto(ledger, "sprLedger");
+    EXPECT_EQ(Focused(ledger), "dtpFromDate");
+    EXPECT_EQ(QToolTip::text(), expected);
+
+    clickInto(details, "lvwTrans");
+    EXPECT_EQ(active(), &details);
+    EXPECT_EQ(Focused(details), "lvwTrans");
+    Select(details, "cmbEmployeeName", "MEENA");
+    Click(details, "cmdNewSave");
+    Type(details, "txtAmount", "500");
+    EXPECT_EQ(active(), &details);
+    EXPECT_EQ(Text_Of(details, "txtAmount"), "500");
+
+    prompts.Expect("Please Save or Cancel Changes in " + details.windowTitle() + ".");
+    clickInto(ledger, "sprLedger");
+    EXPECT_EQ(active(), &details);
+    Click(details, "cmdEditCancel");
+    clickInto(ledger, "sprLedger");
+    EXPECT_EQ(active(), &ledger);
+    EXPECT_EQ(Focused(ledger), "dtpFromDate");
+    EXPECT_EQ(Find<QLineEdit>(ledger, "dtpFromDate").selectedText(), "3113");
+    EXPECT_EQ(QToolTip::text(), expected);
 }

@@ -7,8 +7,11 @@
 #include "support/ScreenTest.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QShortcutEvent>
 #include <QTabBar>
+#include <QTest>
+#include <QToolTip>
 
 class EmployeeWindowTest : public ScreenTest {
 protected:
@@ -516,4 +519,48 @@ TEST_F(EmployeeWindowTest, AnEntryGoesOnWhereItWasInterrupted)
     Press(form, Qt::Key_Tab);
     Press(form, Qt::Key_Return);
     EXPECT_EQ(Focused(form), "sprFamily");
+}
+
+// A date of birth typed wrong stays in its cell, marked, until it is mended; Esc or Cancel throws it away.
+TEST_F(EmployeeWindowTest, ADateCellTypedWrongStaysUntilItIsMendedOrThrownAway)
+{
+    Add("Asha", 1);
+    auto& form = Open<frmEmployeeDetails>();
+    Click(form, "cmdEditCancel");
+    const auto expectKept = [](const char* after) {
+        SCOPED_TRACE(after);
+        const auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && editor->objectName() == "cellEditor");
+        EXPECT_EQ(editor->selectedText(), "3113");
+        EXPECT_EQ(QToolTip::text(), "Type the date day first, as 01/04/2026, 01042026 or 010426.");
+    };
+    const auto clickOn = [](QWidget& control, QPoint place) {
+        QTest::mouseClick(&control, Qt::LeftButton, {}, place);
+        Settle();
+    };
+    auto& family = Find<GridView>(form, "sprFamily");
+    Type_Cell(form, "sprFamily", 0, 1, "3113");
+    expectKept("Enter");
+    Press(form, Qt::Key_Tab);
+    expectKept("Tab");
+    clickOn(*family.viewport(), family.visualRect(family.model()->index(2, 0)).center());
+    expectKept("a click on another cell");
+    EXPECT_EQ(family.currentIndex(), family.model()->index(0, 1));
+    auto& save = Find(form, "cmdNewSave");
+    clickOn(save, save.rect().center()); // Would ask whether to save.
+    expectKept("Save");
+
+    QTest::keyClicks(QApplication::focusWidget(), "310375");
+    Press(form, Qt::Key_Return);
+    EXPECT_EQ(family.Text_At(0, 1), "31/03/1975");
+    EXPECT_EQ(family.currentIndex(), family.model()->index(0, 2)) << "Enter moves on";
+
+    Type_Cell(form, "sprFamily", 1, 1, "3113");
+    Press(form, Qt::Key_Escape);
+    EXPECT_EQ(family.Text_At(1, 1), "");
+    EXPECT_EQ(Focused(form), "sprFamily");
+    Type_Cell(form, "sprFamily", 1, 1, "3113");
+    Click(form, "cmdEditCancel");
+    EXPECT_EQ(Text_Of(form, "cmdNewSave"), "&New");
+    EXPECT_EQ(family.Text_At(0, 1), "");
 }

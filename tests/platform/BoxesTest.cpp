@@ -44,13 +44,20 @@ TEST_F(BoxesTest, ADateBoxReadsDigitsAloneAndKeepsATextThatIsNoDateToBeMended)
 {
     struct Case {
         const char* typed;
-        const char* shown; // None when the text is refused.
+        const char* shown; // None when the text is refused with `tip`.
+        const char* tip = nullptr;
     };
+    const char* const dayFirst = "Type the date day first, as 01/04/2026, 01042026 or 010426.";
     dtpDate->Set_Date({2026, 12, 29});
-    for (const auto& [typed, shown] :
-         {Case{"31/02/2026", nullptr}, Case{"0104202", nullptr}, Case{"01/04/26", nullptr},
-          Case{"01/01/1899", nullptr}, Case{"", nullptr}, Case{"01042026", "01/04/2026"},
-          Case{"150375", "15/03/1975"}, Case{"050426", "05/04/2026"}, Case{"1.4.2026", "01/04/2026"}}) {
+    for (const auto& [typed, shown, tip] :
+         {Case{"31/02/2026", nullptr, "February 2026 has no day 31."},
+          Case{"29022025", nullptr, "February 2025 has no day 29."},
+          Case{"310426", nullptr, "April 2026 has no day 31."}, Case{"0104202", nullptr, dayFirst},
+          Case{"01/04/26", nullptr, dayFirst}, Case{"00/04/2026", nullptr, dayFirst},
+          Case{"01/13/2026", nullptr, dayFirst}, Case{"", nullptr, dayFirst},
+          Case{"01/01/1899", nullptr, "Type a date from 01/01/1900 to 31/01/2200."},
+          Case{"01042026", "01/04/2026"}, Case{"150375", "15/03/1975"}, Case{"050426", "05/04/2026"},
+          Case{"1.4.2026", "01/04/2026"}}) {
         SCOPED_TRACE(typed);
         const QDate before = dtpDate->Date();
         Type(window, "dtpDate", typed);
@@ -61,8 +68,7 @@ TEST_F(BoxesTest, ADateBoxReadsDigitsAloneAndKeepsATextThatIsNoDateToBeMended)
         } else {
             EXPECT_EQ(Focused(window), "dtpDate");
             EXPECT_EQ(dtpDate->selectedText(), typed);
-            EXPECT_THAT(QToolTip::text().toStdString(), testing::StartsWith("Type "))
-                << "says what it expects";
+            EXPECT_EQ(QToolTip::text(), tip);
             EXPECT_EQ(dtpDate->Date(), before);
         }
     }

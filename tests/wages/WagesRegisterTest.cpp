@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QToolTip>
 
 class WagesRegisterTest : public ScreenTest {
 protected:
@@ -524,4 +525,26 @@ TEST_F(WagesRegisterTest, TheForm12ABankAddressIsStoredAsTyped)
     Update(form);
     EXPECT_EQ(monthlyRecordTable.Select(Db()).at(0).Form12A_Bank_Address, typed);
     EXPECT_EQ(Text_Of(Open<frmWagesRegister>(), "txtForm12A_Bank_Address"), typed);
+}
+
+// Delete and Close read no date that is being typed; Update turns to the page of one typed wrong.
+TEST_F(WagesRegisterTest, OnlyAButtonThatReadsTheTypedDatesWaitsForOneTypedWrong)
+{
+    Save_Month(Db(), Month(june), Build(), {});
+    auto& form = Open<frmWagesRegister>();
+    auto& tabs = Find<QTabWidget>(form, "SSTab1");
+    Type(form, "dtpForm5_Date", "3113");
+    tabs.setCurrentIndex(1);
+    Settle();
+    Click(form, "cmdUpdate");
+    EXPECT_EQ(tabs.currentIndex(), 2);
+    EXPECT_EQ(Focused(form), "dtpForm5_Date");
+    EXPECT_EQ(QToolTip::text(), "Type the date day first, as 01/04/2026, 01042026 or 010426.");
+
+    prompts.Answer_Yes_Twice("Delete Wages Register?");
+    Click(form, "cmdDeleteWageReg");
+    EXPECT_THAT(Db().Values<QDate>("SELECT WageDate FROM WagesRegister"), IsEmpty());
+    Type(form, "dtpForm5_Date", "3113");
+    Click(form, "cmdClose");
+    EXPECT_THAT(workspace.Forms(), IsEmpty());
 }

@@ -45,6 +45,7 @@ void Screen::On_Click(QAbstractButton* button, Typing typing, std::function<void
 bool Screen::Refuse_Unreadable_Date()
 {
     for (DateBox* box : findChildren<DateBox*>()) {
+        // A box that the clerk cannot use is no reason to stop him; one on another page comes forward.
         if (box->isEnabled() && box->Holds_Unreadable_Text()) {
             Bring_Forward(box);
             box->Refuse_Unreadable_Text();

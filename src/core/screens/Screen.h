@@ -32,10 +32,12 @@ protected:
 
     /// False, after the error box, when `work` threw.
     bool Guard(const char* routine, const std::function<void()>& work);
-    /// Whether a button's action reads what is being typed, or throws it away.
+    /// Whether a button's action reads what is being typed, or throws it away, as Cancel, Close and the
+    /// Delete of what the window shows do.
     enum class Typing { Read, Discarded };
-    /// Connects a button to a guarded action. One that reads what is being typed does nothing while a date
-    /// box holds a text that is no date: the box takes the focus, marked, and says what it expects.
+    /// Connects a button to a guarded action. One that reads what is being typed does nothing while an
+    /// enabled date box holds a text that is no date: the box comes forward, marked, and says what it
+    /// expects.
     void On_Click(QAbstractButton* button, Typing typing, std::function<void()> action);
     void On_Click(QAbstractButton* button, std::function<void()> action)
     {

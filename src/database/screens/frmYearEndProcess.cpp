@@ -12,7 +12,7 @@ frmYearEndProcess::frmYearEndProcess(Session& session)
 {
     Column{lblYears, Row{Stretch{}, cmdRun, cmdClose}}.Attach_To(this);
     Set_Cancel_Button(cmdClose);
-    On_Click(cmdClose, [this] { Close_Now(); });
+    On_Click(cmdClose, Typing::Discarded, [this] { Close_Now(); });
     On_Click(cmdRun, [this] {
         cmdRun->setEnabled(false);
         cmdClose->setEnabled(false);

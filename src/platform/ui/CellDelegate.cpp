@@ -115,7 +115,18 @@ bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
 
 bool CellDelegate::eventFilter(QObject* editor, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !Is_Enter(static_cast<QKeyEvent*>(event)))
+    // A date typed wrong stays in its cell, as in a date box, rather than let the cell keep the date it
+    // had before without a word. Esc still throws it away.
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    if (auto* date = qobject_cast<DateBox*>(editor); date && date->Holds_Unreadable_Text()) {
+        if (event->type() == QEvent::FocusOut)
+            return false;
+        const bool leaves =
+            key && (Is_Enter(key) || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab);
+        if (leaves && date->Refuse_Unreadable_Text())
+            return true;
+    }
+    if (!key || !Is_Enter(key))
         return QStyledItemDelegate::eventFilter(editor, event);
     emit commitData(static_cast<QWidget*>(editor));
     emit closeEditor(static_cast<QWidget*>(editor));

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Window.h"
 #include "platform/values/DateText.h"
 
 #include <QAction>
@@ -18,6 +19,23 @@ namespace {
 const QDate earliest(1900, 1, 1);
 const QDate latest(2200, 1, 31);
 
+/// What the box says of a text that it cannot take.
+QString Expected_Date(const QString& text)
+{
+    if (Parse_Date(text).isValid())
+        return QString("Type a date from %1 to %2.").arg(Format_Date(earliest), Format_Date(latest));
+    // The clerk did type the day first: the month is only shorter than he thought.
+    if (const std::optional<DateParts> parts = Read_Date_Parts(text)) {
+        const QDate first(parts->year, parts->month, 1);
+        if (first.isValid() && parts->day > first.daysInMonth())
+            return QString("%1 %2 has no day %3.")
+                .arg(Month_Name(parts->month))
+                .arg(parts->year)
+                .arg(parts->day);
+    }
+    return "Type the date day first, as 01/04/2026, 01042026 or 010426.";
+}
+
 } // namespace
 
 DateBox::DateBox(const QString& name, Presence presence) : TextBox(name, 10), presence(presence)
@@ -30,6 +48,10 @@ DateBox::DateBox(const QString& name, Presence presence) : TextBox(name, 10), pr
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (Holds_Acceptable_Text())
             emit Date_Edited();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (Holds_Unreadable_Text())
+            Hold_Focus_When_Settled();
     });
 }
 
@@ -47,20 +69,64 @@ bool DateBox::Holds_Unreadable_Text() const
     return isModified() && !Holds_Acceptable_Text();
 }
 
+bool DateBox::Can_Be_Mended() const
+{
+    return Holds_Unreadable_Text() && isEnabled() && isVisible();
+}
+
 bool DateBox::Refuse_Unreadable_Text()
 {
-    if (!Holds_Unreadable_Text() || !isEnabled() || !isVisible())
+    if (!Can_Be_Mended())
         return false;
-    const QDate typed = Parse_Date(text());
-    const QString expected =
-        typed.isValid()
-            ? QString("Type a date from %1 to %2.").arg(Format_Date(earliest), Format_Date(latest))
-            : QString("Type the date day first, as 01/04/2026, 01042026 or 010426.");
-    selectAll();
-    QToolTip::showText(mapToGlobal(rect().bottomLeft()), expected, this);
+    Mark_Unreadable_Text();
     QApplication::beep();
     emit Date_Edited(); // Listeners may have seen another date on the way.
     return true;
+}
+
+void DateBox::Mark_Unreadable_Text()
+{
+    selectAll();
+    QToolTip::showText(mapToGlobal(rect().bottomLeft()), Expected_Date(text()), this);
+}
+
+// A focus change, or a mouse button let go, hides a tip at once: the box speaks when they are over.
+void DateBox::Hold_Focus_When_Settled()
+{
+    if (QApplication::mouseButtons() != Qt::NoButton)
+        qApp->installEventFilter(this);
+    else
+        QTimer::singleShot(0, this, &DateBox::Hold_Focus);
+}
+
+bool DateBox::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, &DateBox::Hold_Focus);
+    }
+    return false;
+}
+
+// The focus stays while the clerk works in the box's own window. In another window of the workspace he
+// is free, and the box waits, still marked, for him to come back. One box at a time holds it.
+void DateBox::Hold_Focus()
+{
+    const QWidget* const focused = QApplication::focusWidget();
+    if (focused == this) {
+        if (Holds_Unreadable_Text())
+            Mark_Unreadable_Text();
+        return;
+    }
+    const QWidget* own = Window_Of(this);
+    if (!own)
+        own = window();
+    const auto* other = qobject_cast<const DateBox*>(focused);
+    const bool elsewhereInOwnWindow = focused && own->isAncestorOf(focused);
+    if (elsewhereInOwnWindow && !(other && other->Holds_Unreadable_Text()) && Can_Be_Mended()) {
+        setFocus(Qt::OtherFocusReason);
+        Refuse_Unreadable_Text();
+    }
 }
 
 QDate DateBox::Date() const
@@ -110,19 +176,10 @@ bool DateBox::focusNextPrevChild(bool next)
 
 void DateBox::focusOutEvent(QFocusEvent* event)
 {
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-        if (!Holds_Unreadable_Text()) {
-            Set_Date(Date());
-        } else {
-            // A click elsewhere has already moved the focus: take it back once that is done.
-            QTimer::singleShot(0, this, [this] {
-                if (Holds_Unreadable_Text() && isEnabled() && isVisible()) {
-                    setFocus(Qt::OtherFocusReason);
-                    Refuse_Unreadable_Text();
-                }
-            });
-        }
-    }
+    const bool leaves =
+        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (leaves && !Holds_Unreadable_Text())
+        Set_Date(Date());
     TextBox::focusOutEvent(event);
 }
 

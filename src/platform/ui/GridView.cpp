@@ -2,6 +2,7 @@
 
 #include "platform/ui/CellDelegate.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/Keys.h"
 
@@ -189,6 +190,12 @@ QSize GridView::sizeHint() const
 
 void GridView::mousePressEvent(QMouseEvent* event)
 {
+    // Moving to the cell clicked would take the date that the cell being typed had before.
+    refusingEditor = Unreadable_Editor();
+    if (refusingEditor) {
+        refusingEditor->setFocus();
+        return;
+    }
     rowAtPress = Current_Row();
     QTableView::mousePressEvent(event);
 }
@@ -196,10 +203,24 @@ void GridView::mousePressEvent(QMouseEvent* event)
 // A right click, or a click that slides into another cell, moves the highlight without being a click.
 void GridView::mouseReleaseEvent(QMouseEvent* event)
 {
+    // Only now, or letting the button go would hide the tip at once.
+    if (DateBox* editor = std::exchange(refusingEditor, nullptr)) {
+        editor->Refuse_Unreadable_Text();
+        return;
+    }
     QTableView::mouseReleaseEvent(event);
     const std::optional<int> before = std::exchange(rowAtPress, std::nullopt);
     if (before && *before != Current_Row() && Current_Row() >= 0)
         emit Row_Chosen(Current_Row());
+}
+
+DateBox* GridView::Unreadable_Editor() const
+{
+    for (DateBox* editor : viewport()->findChildren<DateBox*>(Qt::FindDirectChildrenOnly)) {
+        if (editor->Holds_Unreadable_Text() && editor->isVisible())
+            return editor;
+    }
+    return nullptr;
 }
 
 void GridView::resizeEvent(QResizeEvent* event)
@@ -289,6 +310,9 @@ void GridView::Edit_Cell_Below()
 
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // What the editor holds is taken or thrown away now, so a date typed wrong no longer keeps the focus.
+    if (auto* date = qobject_cast<DateBox*>(editor))
+        date->setModified(false);
     afterEnter = false;
     const bool movesOn = hint == QAbstractItemDelegate::EditNextItem;
     QTableView::closeEditor(editor, movesOn ? QAbstractItemDelegate::NoHint : hint);

@@ -2,8 +2,10 @@
 
 #include "platform/ui/GridColumn.h"
 
+#include <QPointer>
 #include <QTableView>
 
+class DateBox;
 class GridModel;
 
 /// All of a grid that does not depend on its record type; see Grid. Rows and columns count from 0.
@@ -84,11 +86,14 @@ private:
     /// The next cell that takes input, in reading order; not valid after the last.
     [[nodiscard]] QModelIndex Next_Entry_Cell() const;
     [[nodiscard]] int Natural_Width(int column) const;
+    /// The editor of a date cell that holds a text that is no date, if one is open.
+    [[nodiscard]] DateBox* Unreadable_Editor() const;
 
     std::vector<ColumnHeading> headings;
     GridModel* gridModel;
     int visibleRows = 8;
-    std::optional<int> rowAtPress; ///< Until the press has counted as a click.
+    std::optional<int> rowAtPress;    ///< Until the press has counted as a click.
+    QPointer<DateBox> refusingEditor; ///< From a press that it refused until the release.
     bool locked = false;
     bool isList = false;
     bool enterMovesDown = false;

@@ -15,9 +15,7 @@ namespace {
 /// The button with this mnemonic in the window that has the keyboard, if exactly one can be used.
 QPushButton* Find_Button(const QKeySequence& key)
 {
-    QWidget* window = QApplication::focusWidget();
-    while (window && !qobject_cast<Window*>(window))
-        window = window->parentWidget();
+    const Window* window = Window_Of(QApplication::focusWidget());
     if (!window)
         return nullptr;
     QList<QPushButton*> buttons = window->findChildren<QPushButton*>();

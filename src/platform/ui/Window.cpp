@@ -63,3 +63,10 @@ void Window::closeEvent(QCloseEvent* event)
     if (closingNow)
         emit Closed();
 }
+
+Window* Window_Of(QWidget* widget)
+{
+    while (widget && !qobject_cast<Window*>(widget))
+        widget = widget->parentWidget();
+    return static_cast<Window*>(widget);
+}

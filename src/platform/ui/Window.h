@@ -37,3 +37,6 @@ private:
     QAbstractButton* cancelButton = nullptr;
     bool closingNow = false;
 };
+
+/// The window that holds `widget`, or null when it lies in none.
+[[nodiscard]] Window* Window_Of(QWidget* widget);

@@ -38,7 +38,7 @@ frmWagesRegister::frmWagesRegister(Session& session)
                                 detailPage->sprAllowance_Employee});
 
     On_Click(cmdUpdate, [this] { Update_Month(); });
-    On_Click(cmdDeleteWageReg, [this] { Delete_Saved_Month(); });
+    On_Click(cmdDeleteWageReg, Typing::Discarded, [this] { Delete_Saved_Month(); });
     On_Click(cmdExport, [this] { Export_ListView_To_Excel(this->session, *lvwWorkers, "Temp"); });
     On_Click(cmdSearch, [this] { Pick_Employee(); });
     connect(lvwWorkers, &GridView::Row_Chosen, this, &frmWagesRegister::Show_Row);
