@@ -8,9 +8,11 @@
 #include "support/ScreenTest.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 
 #include <random>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace std::chrono_literals;
@@ -517,4 +519,62 @@ TEST_F(ReportTest, WhatThePagesHoldCountsTowardsTheLimit)
     const ChildOutcome logoHeader = outcome("<image>{F.imgLogo}</image><text>{page}</text>");
     EXPECT_EQ(logoHeader.end, ChildOutcome::Returned) << logoHeader.text.toStdString();
     EXPECT_THAT(logoHeader.text.toStdString(), testing::MatchesRegex("[0-9]{3} pages: 2\\|Name"));
+}
+
+namespace {
+
+/// What the work said, by how many MiB it raised the process's peak of resident memory, and in how long.
+QString With_Peak_Growth(const std::function<QString()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const auto peak = [] {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss / 1024;
+    };
+    const long before = peak();
+    QString said;
+    try {
+        said = work();
+    } catch (const Failure& failure) {
+        said = failure.description;
+    }
+    return QString("%1 | grew %2 MiB in %3 ms").arg(said).arg(peak() - before).arg(timer.elapsed());
+}
+
+} // namespace
+
+// A template of a kilobyte whose columns each double the one before would spell out gigabytes of SQL, and
+// includes of a large part, or of many small elements, would fill the memory with elements: each took from 1
+// GiB to all the 4 GiB, and is now refused before the memory is spent.
+TEST_F(ReportTest, ATemplateThatWouldSpellOutOrIncludeTooMuchIsRefusedBeforeItIsRead)
+{
+    QByteArray doubling = "<column name='C0'>'a'</column>";
+    for (int level = 1; level <= 24; ++level)
+        doubling += QString("<column name='C%1'>{C%2} || {C%2}</column>").arg(level).arg(level - 1).toUtf8();
+    const QByteArray megabyte = "<part><text>" + QByteArray(1 << 20, 'x') + "</text></part>";
+    QByteArray lists = "<part>";
+    for (int list = 0; list < 300; ++list)
+        lists += "<list>" + QByteArray("<col head='Name'>{E.Name}</col>").repeated(12) + "</list>";
+    lists += "</part>";
+    const std::tuple<QByteArray, QByteArray, const char*> cases[]{
+        {doubling + "<text>{C24}</text>",
+         {},
+         "the column C16, with the columns it uses spelled out, would take the report's SQL past"},
+        {QByteArray("<include file='part.inc'/>").repeated(200), megabyte, "together longer than 1 MiB"},
+        {QByteArray("<include file='part.inc'/>").repeated(200), lists, "more than 20000 elements"},
+        {QByteArray("<include file='part.inc'/>").repeated(200),
+         "<part>" + QByteArray("<a w=''/>").repeated(1000) + "</part>", "more than 20000 elements"},
+    };
+    for (const auto& [layout, part, expected] : cases) {
+        Put_Content(folder.filePath("reports/part.inc"), part);
+        const ChildOutcome opened = Run_In_Child(20s, [&] {
+            return With_Peak_Growth([&] { return QString::fromStdString(Text(Request(layout + names))); });
+        });
+        EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.text.toStdString();
+        EXPECT_THAT(opened.text.toStdString(), HasSubstr(expected));
+        const int grown = opened.text.section("grew ", 1).section(' ', 0, 0).toInt();
+        EXPECT_LT(grown, 256) << opened.text.toStdString();
+    }
 }
