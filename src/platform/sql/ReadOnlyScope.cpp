@@ -4,8 +4,14 @@
 
 namespace {
 
-/// About a millisecond of work between two looks at the clock.
-constexpr int stepsBetweenLooks = 10'000;
+/// The engine looks in only at the end of a loop's turn, once this many steps have passed since it last
+/// did: so at nearly every turn, as one turn may call functions on texts of 8 MiB for a second.
+constexpr int stepsBetweenLooks = 10;
+/// Reading the rules' clock takes some 10 microseconds, the computer's steady one 30 nanoseconds: the
+/// rules' is asked once this long has passed on the steady one, or after as many looks as make the 10,000
+/// steps, some milliseconds, after which a test's clock is asked.
+constexpr auto timeBetweenAsks = std::chrono::milliseconds(10);
+constexpr int looksBetweenAsks = 1'000;
 
 /// The engine's functions that work only on their arguments: the core scalar functions, the date and time
 /// functions, and the aggregate and window functions. Any other, such as those that an extension or a later
@@ -143,6 +149,11 @@ int ReadOnlyScope::Authorize(void* self, int action, const char* first, const ch
 int ReadOnlyScope::Progress(void* self)
 {
     auto& scope = *static_cast<ReadOnlyScope*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (!scope.wasStopped && ++scope.quietLooks < looksBetweenAsks && now - scope.lastAsked < timeBetweenAsks)
+        return 0;
+    scope.quietLooks = 0;
+    scope.lastAsked = now;
     scope.wasStopped = scope.wasStopped || (scope.rules.isOverdue && scope.rules.isOverdue());
     return scope.wasStopped ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 
 struct sqlite3;
@@ -64,4 +65,6 @@ private:
     qint64 previousHardHeapLimit = -1;
     QString refused;
     bool wasStopped = false;
+    std::chrono::steady_clock::time_point lastAsked = std::chrono::steady_clock::now(); ///< The rules' clock.
+    int quietLooks = 0; ///< Since the rules' clock was last asked.
 };
