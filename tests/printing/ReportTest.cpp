@@ -415,9 +415,9 @@ TEST_F(ReportTest, AReportCallsOnlyTheFunctionsItIsHandedAndMakesNoEndlessText)
     EXPECT_EQ(Db().Value<int>("SELECT length(zeroblob(20000000))"), 20'000'000);
 }
 
-// One call of each costs the square of its texts' lengths, and the clock is looked at only between the
-// engine's steps: unrefused, none of these ended within the five seconds given.
-TEST_F(ReportTest, ACallThatCostsTheSquareOfItsTextIsRefused)
+// One call of each costs the product of its texts' lengths, and the clock is looked at only between the
+// engine's steps: unbounded, none of these ended within the five seconds given.
+TEST_F(ReportTest, ACallThatComparesTwoLongTextsIsRefused)
 {
     const QByteArray a8M = "printf('%.*c', 8000000, 'a')";
     // trim() takes 12 bytes for each character of its second text, which the limit of 8 MiB holds.
@@ -434,17 +434,61 @@ TEST_F(ReportTest, ACallThatCostsTheSquareOfItsTextIsRefused)
         {"length(unhex(printf('%.*c', 8000000, ' '), " + b600k + " || ' '))", "unhex()"},
     };
     for (const auto& [call, refused] : cases) {
-        using namespace std::chrono_literals;
         const ChildOutcome opened = Run_In_Child(5s, [&] {
             std::ignore = Open_Report(session, Request("<column name='X' type='number'>" + call +
                                                        "</column><each><text>{X}</text></each>"));
             return QString("shown");
         });
         EXPECT_EQ(opened.end, ChildOutcome::Threw) << refused;
-        EXPECT_THAT(opened.text.toStdString(), HasSubstr(std::string("a report may not use ") + refused));
+        EXPECT_THAT(opened.text.toStdString(), HasSubstr(std::string(refused) + " compares two long texts"));
     }
-    EXPECT_EQ(Text(Request("<column name='X'>substr(E.Name, 1, 2)</column><each><text>{X}</text></each>")),
-              "O'|Be|Ch");
+    // Outside a report the engine's own calls are as they were, without bound.
+    EXPECT_EQ(Db().Value<int>("SELECT length(replace(" + a8M + ", 'aaaaaaaaaaaaaaaa', ''))"), 0);
+    EXPECT_TRUE(Db().Value<bool>("SELECT 'Abc' LIKE 'a%'"));
+}
+
+// A clerk's own template compares names as the engine does, with each form of these calls.
+TEST_F(ReportTest, ATemplateComparesTextsAsTheEngineDoes)
+{
+    Db().Execute("UPDATE Employees SET Name = ' ' || Name || '.%_ä ' WHERE ID = 2");
+    const QByteArray calls[]{
+        "E.Name LIKE 'o%'",
+        "E.Name LIKE '%!%%' ESCAPE '!'",
+        "E.Name NOT LIKE '%_Ä%'",
+        "like('%A%', E.Name)",
+        "like('%A!_%', E.Name, '!')",
+        "E.Name GLOB '[A-C]*'",
+        "E.Name GLOB '*e*'",
+        "glob('*[^a-z]*', E.Name)",
+        "instr(E.Name, 'e')",
+        "instr(CAST(E.Name AS BLOB), X'65')",
+        "instr(E.Name, NULL)",
+        "instr(E.Name, '')",
+        "replace(E.Name, '.', '')",
+        "replace(E.Name, '', 'x')",
+        "replace(E.Name, 'e', NULL)",
+        "'[' || trim(E.Name) || ']'",
+        "'[' || trim(E.Name, ' .%_ä') || ']'",
+        "'[' || ltrim(E.Name, ' B') || ']'",
+        "'[' || rtrim(E.Name, 'ä ') || ']'",
+        "hex(unhex('41 42-43', ' -'))",
+        "quote(unhex('41 42', ''))",
+        "hex(unhex('4142'))",
+    };
+    for (const QByteArray& call : calls) {
+        const QStringList engine = [&] {
+            QStringList said;
+            for (const QString& value :
+                 Db().Values<QString>("SELECT " + call +
+                                      " FROM WagesRegister AS W JOIN Employees AS E ON E.ID = W.EmployeeID "
+                                      "ORDER BY W.rowid"))
+                said << value;
+            return said;
+        }();
+        EXPECT_EQ(Text(Request("<column name='X'>" + call + "</column><each><text>[{X}]</text></each>")),
+                  ("[" + engine.join("]|[") + "]").toStdString())
+            << call.toStdString();
+    }
 }
 
 // Each value stays within its own limit, but together they would take more than the program has: in the
