@@ -475,19 +475,20 @@ TEST_F(ReportTest, ATemplateComparesTextsAsTheEngineDoes)
         "quote(unhex('41 42', ''))",
         "hex(unhex('4142'))",
     };
+    // The engine's own first, before a report has been read on the connection.
+    std::vector<std::string> engine;
     for (const QByteArray& call : calls) {
-        const QStringList engine = [&] {
-            QStringList said;
-            for (const QString& value :
-                 Db().Values<QString>("SELECT " + call +
-                                      " FROM WagesRegister AS W JOIN Employees AS E ON E.ID = W.EmployeeID "
-                                      "ORDER BY W.rowid"))
-                said << value;
-            return said;
-        }();
-        EXPECT_EQ(Text(Request("<column name='X'>" + call + "</column><each><text>[{X}]</text></each>")),
-                  ("[" + engine.join("]|[") + "]").toStdString())
-            << call.toStdString();
+        QStringList said;
+        for (const QString& value : Db().Values<QString>(
+                 "SELECT " + call +
+                 " FROM WagesRegister AS W JOIN Employees AS E ON E.ID = W.EmployeeID ORDER BY W.rowid"))
+            said << '[' + value + ']';
+        engine.push_back(said.join(u'|').toStdString());
+    }
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+        EXPECT_EQ(Text(Request("<column name='X'>" + calls[i] + "</column><each><text>[{X}]</text></each>")),
+                  engine[i])
+            << calls[i].toStdString();
     }
 }
 

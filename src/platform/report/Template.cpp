@@ -13,7 +13,7 @@ namespace {
 constexpr int deepestNesting = 40;
 constexpr int mostIncludes = 200;
 /// Of a template and all that it includes, each include counted anew. The largest shipped template has some
-/// 7 KB and 150 elements with its includes; an element takes up to some 3 KB, with its attributes.
+/// 7 KB and 150 elements with its includes. 20,000 small elements take some 60 MiB.
 constexpr qint64 mostBytes = qint64(1) << 20;
 constexpr int mostElements = 20'000;
 
