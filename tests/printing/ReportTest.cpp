@@ -8,9 +8,11 @@
 #include "support/ScreenTest.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 
 #include <random>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace std::chrono_literals;
@@ -418,9 +420,9 @@ TEST_F(ReportTest, AReportCallsOnlyTheFunctionsItIsHandedAndMakesNoEndlessText)
     EXPECT_EQ(Db().Value<int>("SELECT length(zeroblob(20000000))"), 20'000'000);
 }
 
-// One call of each costs the square of its texts' lengths, and the clock is looked at only between the
-// engine's steps: unrefused, none of these ended within the five seconds given.
-TEST_F(ReportTest, ACallThatCostsTheSquareOfItsTextIsRefused)
+// One call of each costs the product of its texts' lengths, and the clock is looked at only between the
+// engine's steps: unbounded, none of these ended within the five seconds given.
+TEST_F(ReportTest, ACallThatComparesTwoLongTextsIsRefused)
 {
     const QByteArray a8M = "printf('%.*c', 8000000, 'a')";
     // trim() takes 12 bytes for each character of its second text, which the limit of 8 MiB holds.
@@ -437,17 +439,62 @@ TEST_F(ReportTest, ACallThatCostsTheSquareOfItsTextIsRefused)
         {"length(unhex(printf('%.*c', 8000000, ' '), " + b600k + " || ' '))", "unhex()"},
     };
     for (const auto& [call, refused] : cases) {
-        using namespace std::chrono_literals;
         const ChildOutcome opened = Run_In_Child(5s, [&] {
             std::ignore = Open_Report(session, Request("<column name='X' type='number'>" + call +
                                                        "</column><each><text>{X}</text></each>"));
             return QString("shown");
         });
         EXPECT_EQ(opened.end, ChildOutcome::Threw) << refused;
-        EXPECT_THAT(opened.text.toStdString(), HasSubstr(std::string("a report may not use ") + refused));
+        EXPECT_THAT(opened.text.toStdString(), HasSubstr(std::string(refused) + " compares two long texts"));
     }
-    EXPECT_EQ(Text(Request("<column name='X'>substr(E.Name, 1, 2)</column><each><text>{X}</text></each>")),
-              "O'|Be|Ch");
+    // Outside a report the engine's own calls are as they were, without bound.
+    EXPECT_EQ(Db().Value<int>("SELECT length(replace(" + a8M + ", 'aaaaaaaaaaaaaaaa', ''))"), 0);
+    EXPECT_TRUE(Db().Value<bool>("SELECT 'Abc' LIKE 'a%'"));
+}
+
+// A clerk's own template compares names as the engine does, with each form of these calls.
+TEST_F(ReportTest, ATemplateComparesTextsAsTheEngineDoes)
+{
+    Db().Execute("UPDATE Employees SET Name = ' ' || Name || '.%_ä ' WHERE ID = 2");
+    const QByteArray calls[]{
+        "E.Name LIKE 'o%'",
+        "E.Name LIKE '%!%%' ESCAPE '!'",
+        "E.Name NOT LIKE '%_Ä%'",
+        "like('%A%', E.Name)",
+        "like('%A!_%', E.Name, '!')",
+        "E.Name GLOB '[A-C]*'",
+        "E.Name GLOB '*e*'",
+        "glob('*[^a-z]*', E.Name)",
+        "instr(E.Name, 'e')",
+        "instr(CAST(E.Name AS BLOB), X'65')",
+        "instr(E.Name, NULL)",
+        "instr(E.Name, '')",
+        "replace(E.Name, '.', '')",
+        "replace(E.Name, '', 'x')",
+        "replace(E.Name, 'e', NULL)",
+        "'[' || trim(E.Name) || ']'",
+        "'[' || trim(E.Name, ' .%_ä') || ']'",
+        "'[' || ltrim(E.Name, ' B') || ']'",
+        "'[' || rtrim(E.Name, 'ä ') || ']'",
+        "hex(unhex('41 42-43', ' -'))",
+        "quote(unhex('41 42', ''))",
+        "hex(unhex('4142'))",
+    };
+    // The engine's own first, before a report has been read on the connection.
+    std::vector<std::string> engine;
+    for (const QByteArray& call : calls) {
+        QStringList said;
+        for (const QString& value : Db().Values<QString>(
+                 "SELECT " + call +
+                 " FROM WagesRegister AS W JOIN Employees AS E ON E.ID = W.EmployeeID ORDER BY W.rowid"))
+            said << '[' + value + ']';
+        engine.push_back(said.join(u'|').toStdString());
+    }
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+        EXPECT_EQ(Text(Request("<column name='X'>" + calls[i] + "</column><each><text>[{X}]</text></each>")),
+                  engine[i])
+            << calls[i].toStdString();
+    }
 }
 
 // Each value stays within its own limit, but together they would take more than the program has: in the
@@ -522,4 +569,86 @@ TEST_F(ReportTest, WhatThePagesHoldCountsTowardsTheLimit)
     const ChildOutcome logoHeader = outcome("<image>{F.imgLogo}</image><text>{page}</text>");
     EXPECT_EQ(logoHeader.end, ChildOutcome::Returned) << logoHeader.text.toStdString();
     EXPECT_THAT(logoHeader.text.toStdString(), testing::MatchesRegex("[0-9]{3} pages: 2\\|Name"));
+}
+
+namespace {
+
+/// What the work said, by how many MiB it raised the process's peak of resident memory, and in how long.
+QString With_Peak_Growth(const std::function<QString()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const auto peak = [] {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss / 1024;
+    };
+    const long before = peak();
+    QString said;
+    try {
+        said = work();
+    } catch (const Failure& failure) {
+        said = failure.description;
+    }
+    return QString("%1 | grew %2 MiB in %3 ms").arg(said).arg(peak() - before).arg(timer.elapsed());
+}
+
+} // namespace
+
+// A template of a kilobyte whose columns each double the one before would spell out gigabytes of SQL, and
+// includes of a large part, or of many small elements, would fill the memory with elements: each took from 1
+// GiB to all the 4 GiB, and is now refused before the memory is spent.
+TEST_F(ReportTest, ATemplateThatWouldSpellOutOrIncludeTooMuchIsRefusedBeforeItIsRead)
+{
+    QByteArray doubling = "<column name='C0'>'a'</column>";
+    for (int level = 1; level <= 24; ++level)
+        doubling += QString("<column name='C%1'>{C%2} || {C%2}</column>").arg(level).arg(level - 1).toUtf8();
+    const QByteArray megabyte = "<part><text>" + QByteArray(1 << 20, 'x') + "</text></part>";
+    QByteArray lists = "<part>";
+    for (int list = 0; list < 300; ++list)
+        lists += "<list>" + QByteArray("<col head='Name'>{E.Name}</col>").repeated(12) + "</list>";
+    lists += "</part>";
+    const std::tuple<QByteArray, QByteArray, const char*> cases[]{
+        {doubling + "<text>{C24}</text>",
+         {},
+         "the column C16, with the columns it uses spelled out, would take the report's SQL past"},
+        {QByteArray("<include file='part.inc'/>").repeated(200), megabyte, "together longer than 1 MiB"},
+        {QByteArray("<include file='part.inc'/>").repeated(200), lists, "more than 20000 elements"},
+        {QByteArray("<include file='part.inc'/>").repeated(200),
+         "<part>" + QByteArray("<a w=''/>").repeated(1000) + "</part>", "more than 20000 elements"},
+    };
+    for (const auto& [layout, part, expected] : cases) {
+        Put_Content(folder.filePath("reports/part.inc"), part);
+        const ChildOutcome opened = Run_In_Child(20s, [&] {
+            return With_Peak_Growth([&] { return QString::fromStdString(Text(Request(layout + names))); });
+        });
+        EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.text.toStdString();
+        EXPECT_THAT(opened.text.toStdString(), HasSubstr(expected));
+        const int grown = opened.text.section("grew ", 1).section(' ', 0, 0).toInt();
+        EXPECT_LT(grown, 256) << opened.text.toStdString();
+    }
+}
+
+// Each turn of the loop calls functions on a text of 8 MB 26 times, some 750 ms in all: looked at only every
+// 10,000 steps, a report given 2 seconds ran for 32. On the computer's clock, as the time is the test.
+TEST_F(ReportTest, AReportWhoseEachTurnIsLongIsStoppedWithinASecondOfItsTime)
+{
+    QByteArray chained = "x";
+    for (int i = 0; i < 13; ++i)
+        chained = "unistr(upper(" + chained + "))";
+    Request(
+        "<column name='X' type='number'>(WITH RECURSIVE c(n, x) AS (SELECT 1, printf('%.*c', 8000000, 'a') "
+        "UNION ALL SELECT n + 1, " +
+        chained + " FROM c) SELECT MAX(n) FROM c)</column><text>{X}</text>");
+    const ChildOutcome opened = Run_In_Child(4s, [&] {
+        return With_Peak_Growth([&] {
+            const Element root = Read_Template(
+                "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); });
+            ReportData data(Db(), root);
+            const Report report("Test.Rpt", root, data, {.limits = {.seconds = 2}}); // The computer's clock.
+            return QString("shown");
+        });
+    });
+    EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.text.toStdString();
+    EXPECT_THAT(opened.text.toStdString(), HasSubstr("stopped after 2 seconds"));
 }

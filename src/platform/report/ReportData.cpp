@@ -7,6 +7,10 @@
 
 namespace {
 
+/// Of all the SQL of a template's columns, conditions and sorting, each use of a column spelled out anew. The
+/// most that a shipped template spells out is some 2,700 characters.
+constexpr qsizetype mostSpelledOut = qsizetype(1) << 20;
+
 DataColumn::Type Type_Of_Declared(const QString& declared)
 {
     static const QHash<QString, DataColumn::Type> types{
@@ -75,16 +79,48 @@ void ReportData::Add_Source(const Element& element)
     sources.push_back(std::move(source));
 }
 
-QString ReportData::With_Columns_Spelled_Out(QString sql) const
+QString ReportData::With_Columns_Spelled_Out(const QString& sql, const QString& what) const
 {
-    for (const auto& [name, column] : computed.asKeyValueRange())
-        sql.replace(u'{' + name + u'}', column.sql);
-    return sql;
+    // Built piece by piece, so that SQL that would be too long is refused before it takes the memory.
+    QString spelled;
+    const auto add = [&](QStringView piece) {
+        spelledOut += piece.size();
+        if (spelledOut > mostSpelledOut)
+            throw Failure(
+                QString("%1, with the columns it uses spelled out, would take the report's SQL past %2 "
+                        "characters")
+                    .arg(what)
+                    .arg(mostSpelledOut));
+        spelled += piece;
+    };
+    for (qsizetype at = 0; at < sql.size();) {
+        const qsizetype open = sql.indexOf(u'{', at);
+        const qsizetype close = open < 0 ? -1 : sql.indexOf(u'}', open);
+        if (close < 0) {
+            add(QStringView(sql).mid(at));
+            break;
+        }
+        const auto found = computed.constFind(sql.mid(open + 1, close - open - 1));
+        if (found == computed.cend()) { // Such as the outer brace of "{{X}}".
+            add(QStringView(sql).mid(at, open + 1 - at));
+            at = open + 1;
+            continue;
+        }
+        add(QStringView(sql).mid(at, open - at));
+        add(found->sql);
+        at = close + 1;
+    }
+    return spelled;
 }
 
 void ReportData::Add_Column(const Element& element)
 {
-    const QString sql = With_Columns_Spelled_Out(element.text);
+    QString sql;
+    try {
+        sql = With_Columns_Spelled_Out(element.text, "the column " + element["name"]);
+    } catch (const Failure& failure) {
+        element.Fail(failure.description);
+    }
     computedPlaces.insert(element["name"], element.place);
     const int type = element.Word("type", {"text", "money", "number", "date", "yesno"});
     computed.insert(element["name"], {u'(' + sql + u')', static_cast<DataColumn::Type>(type)});
@@ -175,7 +211,7 @@ void ReportData::Check_Fragments(const PlainWords& plainly) const
     for (const Fragment& fragment : fragments) {
         try {
             std::ignore = db.Prepare("SELECT 0 FROM " + tables.join(", ") + u' ' +
-                                     With_Columns_Spelled_Out(fragment.clause));
+                                     With_Columns_Spelled_Out(fragment.clause, "this SQL"));
         } catch (const Failure& failure) {
             throw Failure(fragment.place + ": " + plainly(failure), failure.number);
         }
@@ -188,7 +224,7 @@ void ReportData::Read(const Selection& selection, const Decoders& decoders, User
     const ParsedSelection parsed =
         Parse_Selection(selection, [this](const QString& name) { return Resolve_Selected(name); });
     QStringList tables;
-    QString order = With_Columns_Spelled_Out(sorting.join(", "));
+    QString order = With_Columns_Spelled_Out(sorting.join(", "), templateName + ": the sorting");
     // Anyone can edit a template, and its SQL runs on the working file's one connection.
     const int longestValue = rules.longestValue;
     rules.isOverdue = [&] { return watch.Is_Overdue(); };

@@ -62,7 +62,8 @@ private:
     void Add_Source(const Element& element);
     void Add_Column(const Element& element);
     void Add_Sorting(const Element& element);
-    [[nodiscard]] QString With_Columns_Spelled_Out(QString sql) const;
+    /// Throws, saying that `what` would be too long, when the SQL of the report would grow past its bound.
+    [[nodiscard]] QString With_Columns_Spelled_Out(const QString& sql, const QString& what) const;
     using PlainWords = std::function<QString(const Failure&)>;
     void Check_Fragments(const PlainWords& plainly) const;
     [[nodiscard]] std::optional<DataColumn> Find_Column(const Source& source, const QString& name) const;
@@ -80,5 +81,6 @@ private:
     QStringList sorting;
     std::vector<Wanted> wanted;
     int rowCount = 0;
-    qint64 heldBytes = 0; ///< By the values of `wanted`, as the report reads them.
+    qint64 heldBytes = 0;             ///< By the values of `wanted`, as the report reads them.
+    mutable qsizetype spelledOut = 0; ///< Characters of SQL spelled out so far.
 };

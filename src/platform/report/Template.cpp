@@ -4,6 +4,7 @@
 #include "platform/values/Files.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -11,6 +12,10 @@ namespace {
 
 constexpr int deepestNesting = 40;
 constexpr int mostIncludes = 200;
+/// Of a template and all that it includes, each include counted anew. The largest shipped template has some
+/// 7 KB and 150 elements with its includes. 20,000 small elements take some 60 MiB.
+constexpr qint64 mostBytes = qint64(1) << 20;
+constexpr int mostElements = 20'000;
 
 bool Is_Attribute(const QString& name)
 {
@@ -31,13 +36,20 @@ public:
     Element Read_File(const QString& fileName, const char* rootTag, int depth)
     {
         QFile file(find(fileName));
-        // A pipe would keep the report waiting for a writer. It is parsed as it is read, not read whole.
+        // A pipe would keep the report waiting for a writer.
         if (file.exists())
             Check_Is_File(file.fileName());
         if (!file.open(QIODevice::ReadOnly))
             throw Failure(
                 QString("Cannot open the report template %1: %2").arg(fileName, file.errorString()));
-        QXmlStreamReader xml(&file);
+        // Read no further than the bound, which also holds a file that grows while it is read.
+        const QByteArray content = file.read(mostBytes - bytesRead + 1);
+        bytesRead += content.size();
+        if (bytesRead > mostBytes)
+            throw Failure(
+                QString("The report template and its includes would be together longer than %1, at %2.")
+                    .arg(QLocale::c().formattedDataSize(mostBytes, 0, QLocale::DataSizeIecFormat), fileName));
+        QXmlStreamReader xml(content);
         Element root;
         if (xml.readNextStartElement())
             root = Read_Element(xml, fileName, depth);
@@ -61,6 +73,9 @@ private:
         Element element{.tag = xml.name().toString(), .place = Place(xml, fileName)};
         if (depth > deepestNesting)
             element.Fail("nested too deeply");
+        if (++elements > mostElements)
+            element.Fail(
+                QString("the template and its includes would have more than %1 elements").arg(mostElements));
         for (const QXmlStreamAttribute& attribute : xml.attributes()) {
             const QString name = attribute.name().toString();
             if (!Is_Attribute(name))
@@ -101,6 +116,8 @@ private:
 
     const TemplateFinder& find;
     int includes = 0;
+    qint64 bytesRead = 0;
+    int elements = 0;
 };
 
 } // namespace

@@ -2,23 +2,51 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+
+/// A connection of the engine's own, in memory and without tables, on which its own functions are called with
+/// the values that the scope's connection hands over: so those keep the engine's meaning exactly.
+class EngineTwin {
+public:
+    EngineTwin()
+    {
+        if (sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_close(connection);
+            throw Failure("Cannot open the engine in memory", SQLITE_CANTOPEN);
+        }
+    }
+    EngineTwin(const EngineTwin&) = delete;
+    EngineTwin& operator=(const EngineTwin&) = delete;
+    ~EngineTwin() { sqlite3_close_v2(connection); }
+
+    sqlite3* connection = nullptr;
+    /// Of the two texts' lengths in bytes, past which a call is refused; 0 for none.
+    qint64 largestProduct = 0;
+};
+
 namespace {
 
-/// About a millisecond of work between two looks at the clock.
-constexpr int stepsBetweenLooks = 10'000;
+/// The engine looks in only at the end of a loop's turn, once this many steps have passed since it last
+/// did: so at nearly every turn, as one turn may call functions on texts of 8 MiB for a second.
+constexpr int stepsBetweenLooks = 10;
+/// Reading the rules' clock takes some 10 microseconds, the computer's steady one 30 nanoseconds: the
+/// rules' is asked once this long has passed on the steady one, or after as many looks as make the 10,000
+/// steps, some milliseconds, after which a test's clock is asked.
+constexpr auto timeBetweenAsks = std::chrono::milliseconds(10);
+constexpr int looksBetweenAsks = 1'000;
 
 /// The engine's functions that work only on their arguments: the core scalar functions, the date and time
 /// functions, and the aggregate and window functions. Any other, such as those that an extension or a later
-/// version brings, is refused by its name. So are load_extension() and those of which one call can cost the
-/// square of its texts' lengths, as the clock is only looked at between calls: glob(), instr(), like(),
-/// ltrim(), replace(), rtrim(), trim() and unhex().
+/// version brings, is refused by its name, and so is load_extension().
 const QSet<QString> coreFunctions{
     // Scalar
-    "abs", "changes", "char", "coalesce", "concat", "concat_ws", "format", "hex", "if", "ifnull", "iif",
-    "last_insert_rowid", "length", "likelihood", "likely", "lower", "max", "min", "nullif", "octet_length",
-    "printf", "quote", "random", "randomblob", "round", "sign", "sqlite_compileoption_get",
-    "sqlite_compileoption_used", "sqlite_source_id", "sqlite_version", "substr", "substring", "total_changes",
-    "typeof", "unicode", "unistr", "unistr_quote", "unlikely", "upper", "zeroblob",
+    "abs", "changes", "char", "coalesce", "concat", "concat_ws", "format", "glob", "hex", "if", "ifnull",
+    "iif", "instr", "last_insert_rowid", "length", "like", "likelihood", "likely", "lower", "ltrim", "max",
+    "min", "nullif", "octet_length", "printf", "quote", "random", "randomblob", "replace", "round", "rtrim",
+    "sign", "sqlite_compileoption_get", "sqlite_compileoption_used", "sqlite_source_id", "sqlite_version",
+    "substr", "substring", "total_changes", "trim", "typeof", "unhex", "unicode", "unistr", "unistr_quote",
+    "unlikely", "upper", "zeroblob",
     // Date and time
     "date", "time", "datetime", "julianday", "unixepoch", "strftime", "timediff", "current_date",
     "current_time", "current_timestamp",
@@ -27,6 +55,74 @@ const QSet<QString> coreFunctions{
     // Window
     "row_number", "rank", "dense_rank", "percent_rank", "cume_dist", "ntile", "lag", "lead", "first_value",
     "last_value", "nth_value"};
+
+/// The engine's calls of which one can cost the product of its two texts' lengths, by their name and number
+/// of arguments; the first two are the texts. LIKE and GLOB call like() and glob().
+constexpr std::pair<const char*, int> comparingCalls[]{{"like", 2},  {"like", 3},    {"glob", 2},
+                                                       {"instr", 2}, {"replace", 3}, {"trim", 2},
+                                                       {"ltrim", 2}, {"rtrim", 2},   {"unhex", 2}};
+
+/// One of the comparing calls, as the scope's connection knows it.
+struct TwinCall {
+    std::shared_ptr<EngineTwin> twin;
+    QByteArray name;
+    int arity;
+    sqlite3_stmt* statement = nullptr; ///< "SELECT name(?1, ...)" on the twin, once it has been called.
+
+    TwinCall(std::shared_ptr<EngineTwin> twin, const char* name, int arity)
+        : twin(std::move(twin)), name(name), arity(arity)
+    {
+    }
+    TwinCall(const TwinCall&) = delete;
+    TwinCall& operator=(const TwinCall&) = delete;
+    ~TwinCall() { sqlite3_finalize(statement); }
+};
+
+void Call_On_Twin(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    auto& call = *static_cast<TwinCall*>(sqlite3_user_data(context));
+    const EngineTwin& twin = *call.twin;
+    const qint64 product = qint64(sqlite3_value_bytes(values[0])) * sqlite3_value_bytes(values[1]);
+    if (twin.largestProduct > 0 && product > twin.largestProduct) {
+        const QByteArray said = call.name +
+                                "() compares two long texts: their lengths in bytes multiplied pass " +
+                                QByteArray::number(twin.largestProduct);
+        sqlite3_result_error(context, said.constData(), -1);
+        return;
+    }
+    // The twin holds what the scope's connection holds, so that a long result fails alike.
+    sqlite3* const own = sqlite3_context_db_handle(context);
+    for (const int limit : {SQLITE_LIMIT_LENGTH, SQLITE_LIMIT_LIKE_PATTERN_LENGTH})
+        sqlite3_limit(twin.connection, limit, sqlite3_limit(own, limit, -1));
+    if (!call.statement) {
+        QByteArray sql = "SELECT " + call.name + "(?1";
+        for (int at = 2; at <= call.arity; ++at)
+            sql += ", ?" + QByteArray::number(at);
+        if (sqlite3_prepare_v2(twin.connection, (sql + ')').constData(), -1, &call.statement, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_result_error(context, sqlite3_errmsg(twin.connection), -1);
+            return;
+        }
+    }
+    for (int at = 0; at < count; ++at)
+        sqlite3_bind_value(call.statement, at + 1, values[at]);
+    const int result = sqlite3_step(call.statement);
+    if (result == SQLITE_ROW) {
+        sqlite3_result_value(context, sqlite3_column_value(call.statement, 0));
+    } else {
+        const int code = sqlite3_extended_errcode(twin.connection);
+        if (code == SQLITE_TOOBIG)
+            sqlite3_result_error_toobig(context);
+        else if (code == SQLITE_NOMEM)
+            sqlite3_result_error_nomem(context);
+        else {
+            sqlite3_result_error(context, sqlite3_errmsg(twin.connection), -1);
+            sqlite3_result_error_code(context, code);
+        }
+    }
+    sqlite3_reset(call.statement);
+    sqlite3_clear_bindings(call.statement); // Lets go of the copies of the texts.
+}
 
 QString What_Is_Refused(int action, const QString& first, const QString& second)
 {
@@ -67,12 +163,34 @@ ReadOnlyScope::ReadOnlyScope(Database& db, UserSqlRules rules)
         }
         callable.insert(this->rules.functions[defined].name.toLower());
     }
+    try {
+        Bound_Comparing_Calls();
+    } catch (const Failure&) {
+        Take_Off_Functions(this->rules.functions.size());
+        throw;
+    }
     if (this->rules.longestValue > 0)
         previousLength = sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, this->rules.longestValue);
     if (this->rules.memory > 0)
         heapLimit.emplace(this->rules.memory);
     sqlite3_set_authorizer(connection, Authorize, this);
     sqlite3_progress_handler(connection, stepsBetweenLooks, Progress, this);
+}
+
+void ReadOnlyScope::Bound_Comparing_Calls()
+{
+    twin = std::make_shared<EngineTwin>();
+    twin->largestProduct = userSqlLargestComparison;
+    for (const auto& [name, arity] : comparingCalls) {
+        const int result = sqlite3_create_function_v2(
+            connection, name, arity, SQLITE_UTF8 | SQLITE_DETERMINISTIC, new TwinCall(twin, name, arity),
+            Call_On_Twin, nullptr, nullptr, [](void* call) { delete static_cast<TwinCall*>(call); });
+        if (result != SQLITE_OK) {
+            twin->largestProduct = 0;
+            throw Failure(QString("Cannot define the function %1: %2").arg(name, sqlite3_errmsg(connection)),
+                          result);
+        }
+    }
 }
 
 ReadOnlyScope::~ReadOnlyScope()
@@ -83,6 +201,8 @@ ReadOnlyScope::~ReadOnlyScope()
         sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, previousLength);
     heapLimit.reset();
     Take_Off_Functions(rules.functions.size());
+    // The engine finds a function taken off in place of its own, so they stay, and call it without bound.
+    twin->largestProduct = 0;
 }
 
 void ReadOnlyScope::Take_Off_Functions(std::size_t count) noexcept
@@ -137,6 +257,11 @@ int ReadOnlyScope::Authorize(void* self, int action, const char* first, const ch
 int ReadOnlyScope::Progress(void* self)
 {
     auto& scope = *static_cast<ReadOnlyScope*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (!scope.wasStopped && ++scope.quietLooks < looksBetweenAsks && now - scope.lastAsked < timeBetweenAsks)
+        return 0;
+    scope.quietLooks = 0;
+    scope.lastAsked = now;
     scope.wasStopped = scope.wasStopped || (scope.rules.isOverdue && scope.rules.isOverdue());
     return scope.wasStopped ? 1 : 0;
 }

@@ -7,16 +7,23 @@
 #include <QSet>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
+class EngineTwin;
 
 /// How far SQL that a file brings may go: its time, the length of one text or blob, and the engine's memory
 /// besides what it had. A report template's has all three; reading a companion product's file, the first two.
 constexpr int userSqlSeconds = 30;
 constexpr int userSqlLongestValue = 8 << 20;
 constexpr qint64 userSqlMemory = qint64(256) << 20;
+/// Of the lengths in bytes of the two texts of LIKE, GLOB, instr(), replace(), trim(), ltrim(), rtrim() or
+/// unhex(), multiplied, past which the call is refused: one call can cost as many steps, some 100 ms at
+/// this bound. It lets through a text of 8 MB against 2 bytes, or one of 1,000 bytes against 16 KB.
+constexpr qint64 userSqlLargestComparison = qint64(16) << 20;
 
 /// What SQL that a user wrote may do besides reading the tables of the data file.
 struct UserSqlRules {
@@ -31,8 +38,9 @@ struct UserSqlRules {
 };
 
 /// While it lives, the connection compiles only statements that read the file's own tables, never a hidden
-/// one, and call no function but the engine's core functions and those of the rules. Meant for SQL that a
-/// user wrote. The connection is as it was when the scope ends, so it may be one that others share; only a
+/// one, and call no function but the engine's core functions and those of the rules; a call that compares two
+/// texts whose lengths multiplied pass `userSqlLargestComparison` is refused. Meant for SQL that a user
+/// wrote. The connection does as it did when the scope ends, so it may be one that others share; only a
 /// function of the same name as one of the rules', defined before, is gone with it.
 class ReadOnlyScope {
 public:
@@ -56,6 +64,8 @@ private:
                          const char* trigger);
     static int Progress(void* self);
     void Take_Off_Functions(std::size_t count) noexcept;
+    /// Puts the engine's comparing calls, those of two texts, behind the bound of their product.
+    void Bound_Comparing_Calls();
 
     sqlite3* connection;
     UserSqlRules rules;
@@ -63,6 +73,9 @@ private:
     QSet<QString> callable; ///< In lower case.
     int previousLength = -1;
     std::optional<HeapLimit> heapLimit;
+    std::shared_ptr<EngineTwin> twin; ///< Where the comparing calls are made; the connection keeps it.
     QString refused;
     bool wasStopped = false;
+    std::chrono::steady_clock::time_point lastAsked = std::chrono::steady_clock::now(); ///< The rules' clock.
+    int quietLooks = 0; ///< Since the rules' clock was last asked.
 };
