@@ -8,7 +8,32 @@ endif()
 find_package(OpenSSL 3 REQUIRED COMPONENTS Crypto)
 find_package(Threads REQUIRED)
 
-add_library(sqlcipher STATIC ${ENGINE_SOURCE}/sqlite3.c)
+# The engine asks its progress handler only at the bottom of a loop, so a statement that runs once, or one
+# turn of a loop, could call functions on long texts for minutes unasked; a report template's time limit
+# would not hold. It asks before any instruction once the handler's count of them has passed instead, as the
+# handler is documented to be asked. The source is otherwise as fetched; its text is checked, not assumed.
+set(ENGINE_STEP "    assert( pOp>=aOp && pOp<&aOp[p->nOp]);\n    nVmStep++;\n")
+set(ENGINE_STEP_ASKING "${ENGINE_STEP}\
+    if( nVmStep>=nProgressLimit && db->xProgress!=0 ){\n\
+      nProgressLimit += db->nProgressOps;\n\
+      if( db->xProgress(db->pProgressArg) ){\n\
+        nProgressLimit = LARGEST_UINT64;\n\
+        rc = SQLITE_INTERRUPT;\n\
+        goto abort_due_to_error;\n\
+      }\n\
+    }\n")
+file(READ ${ENGINE_SOURCE}/sqlite3.c ENGINE_TEXT)
+string(FIND "${ENGINE_TEXT}" "${ENGINE_STEP}" ENGINE_STEP_AT)
+if(ENGINE_STEP_AT EQUAL -1)
+    message(FATAL_ERROR "The database engine's step is not where it was: see cmake/Engine.cmake")
+endif()
+string(REPLACE "${ENGINE_STEP}" "${ENGINE_STEP_ASKING}" ENGINE_TEXT "${ENGINE_TEXT}")
+file(WRITE ${CMAKE_BINARY_DIR}/engine/sqlite3.c.new "${ENGINE_TEXT}")
+file(COPY_FILE ${CMAKE_BINARY_DIR}/engine/sqlite3.c.new ${CMAKE_BINARY_DIR}/engine/sqlite3.c ONLY_IF_DIFFERENT)
+file(REMOVE ${CMAKE_BINARY_DIR}/engine/sqlite3.c.new)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ENGINE_SOURCE}/sqlite3.c)
+
+add_library(sqlcipher STATIC ${CMAKE_BINARY_DIR}/engine/sqlite3.c)
 target_include_directories(sqlcipher SYSTEM PUBLIC ${ENGINE_SOURCE})
 target_compile_definitions(sqlcipher PRIVATE
     SQLITE_HAS_CODEC

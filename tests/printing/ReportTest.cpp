@@ -631,24 +631,45 @@ TEST_F(ReportTest, ATemplateThatWouldSpellOutOrIncludeTooMuchIsRefusedBeforeItIs
 
 // Each turn of the loop calls functions on a text of 8 MB 26 times, some 750 ms in all: looked at only every
 // 10,000 steps, a report given 2 seconds ran for 32. On the computer's clock, as the time is the test.
+// Whatever its calls: a loop each of whose turns is long, one expression of many long calls that runs once,
+// and as many long comparisons, which call no function at all.
 TEST_F(ReportTest, AReportWhoseEachTurnIsLongIsStoppedWithinASecondOfItsTime)
 {
     QByteArray chained = "x";
     for (int i = 0; i < 13; ++i)
         chained = "unistr(upper(" + chained + "))";
-    Request(
-        "<column name='X' type='number'>(WITH RECURSIVE c(n, x) AS (SELECT 1, printf('%.*c', 8000000, 'a') "
-        "UNION ALL SELECT n + 1, " +
-        chained + " FROM c) SELECT MAX(n) FROM c)</column><text>{X}</text>");
-    const ChildOutcome opened = Run_In_Child(4s, [&] {
-        return With_Peak_Growth([&] {
-            const Element root = Read_Template(
-                "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); });
-            ReportData data(Db(), root);
-            const Report report("Test.Rpt", root, data, {.limits = {.seconds = 2}}); // The computer's clock.
-            return QString("shown");
+    QByteArray calls = "CASE";
+    QByteArray comparisons = "0";
+    for (int i = 0; i < 2000; ++i) {
+        calls += " WHEN length(upper(x || " + QByteArray::number(i) + ")) = 0 THEN 0";
+        comparisons += ", x = y || " + QByteArray::number(i);
+    }
+    const QByteArray longTexts =
+        "SELECT printf('%.*c', 8000000, 'a') AS x, printf('%.*c', 8000000, 'a') AS y";
+    const struct {
+        const char* what;
+        QByteArray sql;
+    } cases[]{
+        {"a long turn",
+         "WITH RECURSIVE c(n, x) AS (SELECT 1, printf('%.*c', 8000000, 'a') UNION ALL SELECT n + 1, " +
+             chained + " FROM c) SELECT MAX(n) FROM c"},
+        {"many calls at once", "SELECT " + calls + " END FROM (" + longTexts + ")"},
+        {"many comparisons at once", "SELECT 1 IN (" + comparisons + ") FROM (" + longTexts + ")"},
+    };
+    for (const auto& [what, sql] : cases) {
+        Request("<column name='X' type='number'>(" + sql + ")</column><text>{X}</text>");
+        const ChildOutcome opened = Run_In_Child(4s, [&] {
+            return With_Peak_Growth([&] {
+                const Element root = Read_Template("Test.Rpt", [&](const QString& file) {
+                    return session.Find_Resource("Reports/" + file);
+                });
+                ReportData data(Db(), root);
+                const Report report("Test.Rpt", root, data,
+                                    {.limits = {.seconds = 2}}); // The computer's clock.
+                return QString("shown");
+            });
         });
-    });
-    EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.text.toStdString();
-    EXPECT_THAT(opened.text.toStdString(), HasSubstr("stopped after 2 seconds"));
+        EXPECT_EQ(opened.end, ChildOutcome::Returned) << what << ": " << opened.text.toStdString();
+        EXPECT_THAT(opened.text.toStdString(), HasSubstr("stopped after 2 seconds")) << what;
+    }
 }

@@ -27,8 +27,8 @@ public:
 
 namespace {
 
-/// The engine looks in only at the end of a loop's turn, once this many steps have passed since it last
-/// did: so at nearly every turn, as one turn may call functions on texts of 8 MiB for a second.
+/// The engine looks in before an instruction once this many have run since it last did (our build of it
+/// also between the bottoms of loops). One instruction may take some 40 ms on a text of 8 MiB.
 constexpr int stepsBetweenLooks = 10;
 /// Reading the rules' clock takes some 10 microseconds, the computer's steady one 30 nanoseconds: the
 /// rules' is asked once this long has passed on the steady one, or after as many looks as make the 10,000
