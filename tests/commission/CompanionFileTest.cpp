@@ -261,6 +261,14 @@ TEST_F(CompanionFileTest, AnAccessExportIsRefusedOnceItGivesMoreThanAnImportMayH
     const auto units = [&] { std::ignore = With_Inventory_Units({}, {{}, file, "unused"}); };
     const QByteArray accounts = "case $5 in CustomerDetails) echo Code,EmployeeCode; echo 21,1;; *)\n"
                                 "echo Code,EntryDate,Amount,Mode,IsAdvance,CustomerDetailsCode\n";
+#ifdef __SANITIZE_ADDRESS__
+    // Under the address sanitizer copying is so slow that the import's time runs out before its room does.
+    const char* const copyRefusal = "stopped after 30 seconds";
+    constexpr qint64 longestMs = 32'000;
+#else
+    const char* const copyRefusal = "would take more than";
+    constexpr qint64 longestMs = 15'000;
+#endif
     const struct {
         const char* what;
         QByteArray script;
@@ -270,7 +278,7 @@ TEST_F(CompanionFileTest, AnAccessExportIsRefusedOnceItGivesMoreThanAnImportMayH
         {"endless", accounts + "exec yes 1,2024-06-02,1,,1,21;; esac", advances, "mdb-export gave more than"},
         {"500 MB", accounts + "yes 1,2024-06-02,1,,1,21 | head -n 23800000;; esac", advances,
          "mdb-export gave more than"},
-        {"empty rows", "echo Units; yes '' | head -n 15000000", units, "would take more than"},
+        {"empty rows", "echo Units; yes '' | head -n 15000000", units, copyRefusal},
     };
     for (const auto& [what, script, import, refusal] : cases) {
         Use_Export(script);
@@ -279,7 +287,7 @@ TEST_F(CompanionFileTest, AnAccessExportIsRefusedOnceItGivesMoreThanAnImportMayH
         std::cout << what << ": " << measured.milliseconds << " ms, " << measured.peakMiB << " MiB\n";
         EXPECT_EQ(measured.end, ChildOutcome::Returned) << what << ": " << measured.said;
         EXPECT_THAT(measured.said, AllOf(HasSubstr(file.toStdString()), HasSubstr(refusal))) << what;
-        EXPECT_LT(measured.milliseconds, 15'000) << what;
+        EXPECT_LT(measured.milliseconds, longestMs) << what;
         EXPECT_LT(measured.peakMiB, 256) << what;
     }
 }
