@@ -8,27 +8,34 @@
 /// the values that the scope's connection hands over: so those keep the engine's meaning exactly.
 class EngineTwin {
 public:
-    EngineTwin()
-    {
-        if (sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) !=
-            SQLITE_OK) {
-            sqlite3_close(connection);
-            throw Failure("Cannot open the engine in memory", SQLITE_CANTOPEN);
-        }
-    }
+    EngineTwin() = default;
     EngineTwin(const EngineTwin&) = delete;
     EngineTwin& operator=(const EngineTwin&) = delete;
     ~EngineTwin() { sqlite3_close_v2(connection); }
 
-    sqlite3* connection = nullptr;
+    /// Opened when it is first called on, as most reports compare nothing; null when it cannot be.
+    sqlite3* Connection()
+    {
+        if (!connection &&
+            sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) !=
+                SQLITE_OK) {
+            sqlite3_close(connection);
+            connection = nullptr;
+        }
+        return connection;
+    }
+
     /// Of the two texts' lengths in bytes, past which a call is refused; 0 for none.
     qint64 largestProduct = 0;
+
+private:
+    sqlite3* connection = nullptr;
 };
 
 namespace {
 
-/// The engine looks in before an instruction once this many have run since it last did (our build of it
-/// also between the bottoms of loops). One instruction may take some 40 ms on a text of 8 MiB.
+/// Our build of the engine looks in before any instruction once this many have run since it last did. One
+/// instruction may take some 40 ms on a text of 8 MiB, so the time is seen at least every half second.
 constexpr int stepsBetweenLooks = 10;
 /// Reading the rules' clock takes some 10 microseconds, the computer's steady one 30 nanoseconds: the
 /// rules' is asked once this long has passed on the steady one, or after as many looks as make the 10,000
@@ -81,7 +88,7 @@ struct TwinCall {
 void Call_On_Twin(sqlite3_context* context, int count, sqlite3_value** values)
 {
     auto& call = *static_cast<TwinCall*>(sqlite3_user_data(context));
-    const EngineTwin& twin = *call.twin;
+    EngineTwin& twin = *call.twin;
     const qint64 product = qint64(sqlite3_value_bytes(values[0])) * sqlite3_value_bytes(values[1]);
     if (twin.largestProduct > 0 && product > twin.largestProduct) {
         const QByteArray said = call.name +
@@ -90,17 +97,21 @@ void Call_On_Twin(sqlite3_context* context, int count, sqlite3_value** values)
         sqlite3_result_error(context, said.constData(), -1);
         return;
     }
+    sqlite3* const engine = twin.Connection();
+    if (!engine) {
+        sqlite3_result_error(context, "Cannot open the engine in memory", -1);
+        return;
+    }
     // The twin holds what the scope's connection holds, so that a long result fails alike.
     sqlite3* const own = sqlite3_context_db_handle(context);
     for (const int limit : {SQLITE_LIMIT_LENGTH, SQLITE_LIMIT_LIKE_PATTERN_LENGTH})
-        sqlite3_limit(twin.connection, limit, sqlite3_limit(own, limit, -1));
+        sqlite3_limit(engine, limit, sqlite3_limit(own, limit, -1));
     if (!call.statement) {
         QByteArray sql = "SELECT " + call.name + "(?1";
         for (int at = 2; at <= call.arity; ++at)
             sql += ", ?" + QByteArray::number(at);
-        if (sqlite3_prepare_v2(twin.connection, (sql + ')').constData(), -1, &call.statement, nullptr) !=
-            SQLITE_OK) {
-            sqlite3_result_error(context, sqlite3_errmsg(twin.connection), -1);
+        if (sqlite3_prepare_v2(engine, (sql + ')').constData(), -1, &call.statement, nullptr) != SQLITE_OK) {
+            sqlite3_result_error(context, sqlite3_errmsg(engine), -1);
             return;
         }
     }
@@ -110,13 +121,13 @@ void Call_On_Twin(sqlite3_context* context, int count, sqlite3_value** values)
     if (result == SQLITE_ROW) {
         sqlite3_result_value(context, sqlite3_column_value(call.statement, 0));
     } else {
-        const int code = sqlite3_extended_errcode(twin.connection);
+        const int code = sqlite3_extended_errcode(engine);
         if (code == SQLITE_TOOBIG)
             sqlite3_result_error_toobig(context);
         else if (code == SQLITE_NOMEM)
             sqlite3_result_error_nomem(context);
         else {
-            sqlite3_result_error(context, sqlite3_errmsg(twin.connection), -1);
+            sqlite3_result_error(context, sqlite3_errmsg(engine), -1);
             sqlite3_result_error_code(context, code);
         }
     }
