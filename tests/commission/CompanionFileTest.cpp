@@ -261,23 +261,24 @@ TEST_F(CompanionFileTest, AnAccessExportIsRefusedOnceItGivesMoreThanAnImportMayH
     const auto units = [&] { std::ignore = With_Inventory_Units({}, {{}, file, "unused"}); };
     const QByteArray accounts = "case $5 in CustomerDetails) echo Code,EmployeeCode; echo 21,1;; *)\n"
                                 "echo Code,EntryDate,Amount,Mode,IsAdvance,CustomerDetailsCode\n";
+    const testing::Matcher<std::string> exportRefusal = HasSubstr("mdb-export gave more than");
 #ifdef __SANITIZE_ADDRESS__
-    // Under the address sanitizer copying is so slow that the import's time runs out before its room does.
-    const char* const copyRefusal = "stopped after 30 seconds";
+    // Under the address sanitizer copying is so slow that the import's time may run out before its room does.
+    const testing::Matcher<std::string> copyRefusal =
+        testing::AnyOf(HasSubstr("would take more than"), HasSubstr("stopped after 30 seconds"));
     constexpr qint64 longestMs = 32'000;
 #else
-    const char* const copyRefusal = "would take more than";
+    const testing::Matcher<std::string> copyRefusal = HasSubstr("would take more than");
     constexpr qint64 longestMs = 15'000;
 #endif
     const struct {
         const char* what;
         QByteArray script;
         std::function<void()> import;
-        const char* refusal;
+        testing::Matcher<std::string> refusal;
     } cases[]{
-        {"endless", accounts + "exec yes 1,2024-06-02,1,,1,21;; esac", advances, "mdb-export gave more than"},
-        {"500 MB", accounts + "yes 1,2024-06-02,1,,1,21 | head -n 23800000;; esac", advances,
-         "mdb-export gave more than"},
+        {"endless", accounts + "exec yes 1,2024-06-02,1,,1,21;; esac", advances, exportRefusal},
+        {"500 MB", accounts + "yes 1,2024-06-02,1,,1,21 | head -n 23800000;; esac", advances, exportRefusal},
         {"empty rows", "echo Units; yes '' | head -n 15000000", units, copyRefusal},
     };
     for (const auto& [what, script, import, refusal] : cases) {
@@ -286,7 +287,7 @@ TEST_F(CompanionFileTest, AnAccessExportIsRefusedOnceItGivesMoreThanAnImportMayH
         const Measured measured = Measure_In_Child(60s, import);
         std::cout << what << ": " << measured.milliseconds << " ms, " << measured.peakMiB << " MiB\n";
         EXPECT_EQ(measured.end, ChildOutcome::Returned) << what << ": " << measured.said;
-        EXPECT_THAT(measured.said, AllOf(HasSubstr(file.toStdString()), HasSubstr(refusal))) << what;
+        EXPECT_THAT(measured.said, AllOf(HasSubstr(file.toStdString()), refusal)) << what;
         EXPECT_LT(measured.milliseconds, longestMs) << what;
         EXPECT_LT(measured.peakMiB, 256) << what;
     }
