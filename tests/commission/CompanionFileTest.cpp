@@ -6,8 +6,6 @@
 #include "support/InChild.h"
 #include "support/LongSchema.h"
 
-#include <QElapsedTimer>
-
 #include <iostream>
 #include <random>
 #include <sys/stat.h>
@@ -20,56 +18,6 @@ class CompanionFileTest : public CommissionTest {
 protected:
     ImportWatch watch{clock};
 };
-
-namespace {
-
-/// How an import ended in a child: what it threw, if anything, how long it took, and the most memory that
-/// it took on top of what the process held when it began.
-struct Measured {
-    ChildOutcome::End end = ChildOutcome::Died;
-    std::string said;
-    qint64 milliseconds = 0;
-    qint64 peakMiB = 0;
-};
-
-qint64 Status_KiB(const QByteArray& field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').front().toLongLong();
-    }
-    return 0;
-}
-
-Measured Measure_In_Child(std::chrono::milliseconds limit, const std::function<void()>& work)
-{
-    const ChildOutcome outcome = Run_In_Child(limit, [&] {
-        // From here the high-water mark counts what this child takes.
-        QFile marks("/proc/self/clear_refs");
-        if (marks.open(QIODevice::WriteOnly))
-            marks.write("5");
-        marks.close();
-        const qint64 before = Status_KiB("VmRSS");
-        QElapsedTimer timer;
-        timer.start();
-        QString said = "imported";
-        try {
-            work();
-        } catch (const Failure& failure) {
-            said = failure.description;
-        }
-        return QString("%1 %2 %3").arg(timer.elapsed()).arg((Status_KiB("VmHWM") - before) >> 10).arg(said);
-    });
-    if (outcome.end != ChildOutcome::Returned)
-        return {outcome.end, outcome.text.toStdString()};
-    const QStringList parts = outcome.text.split(u' ');
-    return {outcome.end, parts.mid(2).join(u' ').toStdString(), parts[0].toLongLong(), parts[1].toLongLong()};
-}
-
-} // namespace
 
 TEST(TextTable, KeepsNullsQuotesAndLineBreaksAndRefusesWhatIsMalformed)
 {
@@ -284,7 +232,10 @@ TEST_F(CompanionFileTest, AnAccessExportIsRefusedOnceItGivesMoreThanAnImportMayH
     for (const auto& [what, script, import, refusal] : cases) {
         Use_Export(script);
         using namespace std::chrono_literals;
-        const Measured measured = Measure_In_Child(60s, import);
+        const Measured measured = Measure_In_Child(60s, [&] {
+            import();
+            return QString("imported");
+        });
         std::cout << what << ": " << measured.milliseconds << " ms, " << measured.peakMiB << " MiB\n";
         EXPECT_EQ(measured.end, ChildOutcome::Returned) << what << ": " << measured.said;
         EXPECT_THAT(measured.said, AllOf(HasSubstr(file.toStdString()), refusal)) << what;
@@ -307,6 +258,7 @@ TEST_F(CompanionFileTest, AnImportOfAccessTablesEndsWithinItsTimeForAllItsTables
     const Measured measured = Measure_In_Child(60s, [&] {
         ImportWatch import;
         std::ignore = Fill_Advance({}, employees, {{}, file, "unused"}, import, june);
+        return QString("imported");
     });
     std::cout << measured.milliseconds << " ms, " << measured.peakMiB << " MiB\n";
     EXPECT_EQ(measured.end, ChildOutcome::Returned) << measured.said;

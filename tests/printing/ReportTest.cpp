@@ -8,11 +8,9 @@
 #include "support/ScreenTest.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 
 #include <random>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace std::chrono_literals;
@@ -571,30 +569,6 @@ TEST_F(ReportTest, WhatThePagesHoldCountsTowardsTheLimit)
     EXPECT_THAT(logoHeader.text.toStdString(), testing::MatchesRegex("[0-9]{3} pages: 2\\|Name"));
 }
 
-namespace {
-
-/// What the work said, by how many MiB it raised the process's peak of resident memory, and in how long.
-QString With_Peak_Growth(const std::function<QString()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const auto peak = [] {
-        rusage usage{};
-        ::getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_maxrss / 1024;
-    };
-    const long before = peak();
-    QString said;
-    try {
-        said = work();
-    } catch (const Failure& failure) {
-        said = failure.description;
-    }
-    return QString("%1 | grew %2 MiB in %3 ms").arg(said).arg(peak() - before).arg(timer.elapsed());
-}
-
-} // namespace
-
 // A template of a kilobyte whose columns each double the one before would spell out gigabytes of SQL, and
 // includes of a large part, or of many small elements, would fill the memory with elements: each took from 1
 // GiB to all the 4 GiB, and is now refused before the memory is spent.
@@ -619,13 +593,11 @@ TEST_F(ReportTest, ATemplateThatWouldSpellOutOrIncludeTooMuchIsRefusedBeforeItIs
     };
     for (const auto& [layout, part, expected] : cases) {
         Put_Content(folder.filePath("reports/part.inc"), part);
-        const ChildOutcome opened = Run_In_Child(20s, [&] {
-            return With_Peak_Growth([&] { return QString::fromStdString(Text(Request(layout + names))); });
-        });
-        EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.text.toStdString();
-        EXPECT_THAT(opened.text.toStdString(), HasSubstr(expected));
-        const int grown = opened.text.section("grew ", 1).section(' ', 0, 0).toInt();
-        EXPECT_LT(grown, 256) << opened.text.toStdString();
+        const Measured opened =
+            Measure_In_Child(20s, [&] { return QString::fromStdString(Text(Request(layout + names))); });
+        EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.said;
+        EXPECT_THAT(opened.said, HasSubstr(expected));
+        EXPECT_LT(opened.peakMiB, 256) << opened.said;
     }
 }
 
@@ -658,18 +630,14 @@ TEST_F(ReportTest, AReportWhoseEachTurnIsLongIsStoppedWithinASecondOfItsTime)
     };
     for (const auto& [what, sql] : cases) {
         Request("<column name='X' type='number'>(" + sql + ")</column><text>{X}</text>");
-        const ChildOutcome opened = Run_In_Child(4s, [&] {
-            return With_Peak_Growth([&] {
-                const Element root = Read_Template("Test.Rpt", [&](const QString& file) {
-                    return session.Find_Resource("Reports/" + file);
-                });
-                ReportData data(Db(), root);
-                const Report report("Test.Rpt", root, data,
-                                    {.limits = {.seconds = 2}}); // The computer's clock.
-                return QString("shown");
-            });
+        const Measured opened = Measure_In_Child(4s, [&] {
+            const Element root = Read_Template(
+                "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); });
+            ReportData data(Db(), root);
+            const Report report("Test.Rpt", root, data, {.limits = {.seconds = 2}}); // The computer's clock.
+            return QString("shown");
         });
-        EXPECT_EQ(opened.end, ChildOutcome::Returned) << what << ": " << opened.text.toStdString();
-        EXPECT_THAT(opened.text.toStdString(), HasSubstr("stopped after 2 seconds")) << what;
+        EXPECT_EQ(opened.end, ChildOutcome::Returned) << what << ": " << opened.said;
+        EXPECT_THAT(opened.said, HasSubstr("stopped after 2 seconds")) << what;
     }
 }

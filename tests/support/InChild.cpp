@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
 
 #include <exception>
 #include <fcntl.h>
@@ -54,6 +56,18 @@ constexpr rlim_t childAddressSpace = rlim_t(4) << 30;
     ::_exit(0); // Neither the test framework's nor Qt's teardown belongs to the child.
 }
 
+qint64 Status_KiB(const QByteArray& field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toLongLong();
+    }
+    return 0;
+}
+
 } // namespace
 
 ChildOutcome Run_In_Child(std::chrono::milliseconds limit, const std::function<QString()>& work)
@@ -98,4 +112,29 @@ ChildOutcome Run_In_Child(std::chrono::milliseconds limit, const std::function<Q
                 WIFSIGNALED(status) ? QString("signal %1").arg(WTERMSIG(status)) : QString()};
     const QString text = QString::fromUtf8(said.mid(1));
     return {said.front() == 'R' ? ChildOutcome::Returned : ChildOutcome::Threw, text};
+}
+
+Measured Measure_In_Child(std::chrono::milliseconds limit, const std::function<QString()>& work)
+{
+    const ChildOutcome outcome = Run_In_Child(limit, [&] {
+        // From here the high-water mark counts what this child takes.
+        QFile marks("/proc/self/clear_refs");
+        if (marks.open(QIODevice::WriteOnly))
+            marks.write("5");
+        marks.close();
+        const qint64 before = Status_KiB("VmRSS");
+        QElapsedTimer timer;
+        timer.start();
+        QString said;
+        try {
+            said = work();
+        } catch (const Failure& failure) {
+            said = failure.description;
+        }
+        return QString("%1 %2 %3").arg(timer.elapsed()).arg((Status_KiB("VmHWM") - before) >> 10).arg(said);
+    });
+    if (outcome.end != ChildOutcome::Returned)
+        return {outcome.end, outcome.text.toStdString()};
+    const QStringList parts = outcome.text.split(u' ');
+    return {outcome.end, parts.mid(2).join(u' ').toStdString(), parts[0].toLongLong(), parts[1].toLongLong()};
 }
