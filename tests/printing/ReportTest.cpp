@@ -641,3 +641,36 @@ TEST_F(ReportTest, AReportWhoseEachTurnIsLongIsStoppedWithinASecondOfItsTime)
         EXPECT_THAT(opened.said, HasSubstr("stopped after 2 seconds")) << what;
     }
 }
+
+// A statement's own common table expression is no table of the file, however its rows are counted; the
+// file's tables are taken for what they are, whatever the statement calls its own.
+TEST_F(ReportTest, ATemplateCountsTheRowsOfItsOwnCommonTableExpressions)
+{
+    const std::pair<QByteArray, const char*> cases[]{
+        {"WITH t AS (SELECT 1 AS x UNION ALL SELECT 2) SELECT COUNT(*) FROM t", "2"},
+        {"WITH t AS (SELECT 1 AS x UNION ALL SELECT 2) SELECT COUNT(x) FROM t", "2"},
+        {"WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n &lt; 3) SELECT COUNT(*) "
+         "FROM c",
+         "3"},
+        {"WITH t AS MATERIALIZED (SELECT ID FROM Employees) SELECT COUNT(*) FROM t", "3"},
+        {"WITH t AS (SELECT ID FROM Employees) SELECT COUNT(*) FROM t, t AS u", "9"},
+        {"WITH t AS (SELECT 1) SELECT EXISTS (SELECT 1 FROM t)", "1"},
+        {"SELECT COUNT(*) FROM Employees", "3"},
+        {"WITH t AS (SELECT * FROM UserProfile) SELECT COUNT(*) FROM t", "may not read UserProfile."},
+        {"WITH UserProfile AS (SELECT 1) SELECT COUNT(*) FROM UserProfile", "may not read UserProfile."},
+        {"SELECT COUNT(*) FROM json_each('[1]')", "may not read json_each."},
+        {"SELECT COUNT(*) FROM sqlite_master", "may not read sqlite_master."},
+    };
+    for (const auto& [sql, expected] : cases) {
+        const ReportRequest request =
+            Request("<column name='X' type='number'>(" + QByteArray(sql) + ")</column><text>{X}</text>");
+        const auto said = [&] {
+            try {
+                return Text(request);
+            } catch (const Failure& failure) {
+                return failure.description.toStdString();
+            }
+        };
+        EXPECT_THAT(said(), testing::EndsWith(expected)) << sql.toStdString();
+    }
+}

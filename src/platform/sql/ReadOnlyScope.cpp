@@ -164,6 +164,10 @@ ReadOnlyScope::ReadOnlyScope(Database& db, UserSqlRules rules)
         if (!isHidden(table))
             readable.insert(table.toLower());
     }
+    const QString everyName = "SELECT name FROM sqlite_master UNION SELECT name FROM sqlite_temp_master "
+                              "UNION SELECT name FROM pragma_module_list";
+    for (const QString& name : db.Values<QString>(everyName))
+        known.insert(name.toLower());
 
     for (std::size_t defined = 0; defined < this->rules.functions.size(); ++defined) {
         try {
@@ -225,6 +229,15 @@ void ReadOnlyScope::Take_Off_Functions(std::size_t count) noexcept
     }
 }
 
+bool ReadOnlyScope::Is_Own_Expression(const QString& name) const
+{
+    // A name that the engine finds neither in the schema nor among the tables it makes itself, those of its
+    // modules and those it makes when they are first named, is one that the statement gave.
+    const QString lower = name.toLower();
+    return !known.contains(lower) && !lower.startsWith("sqlite_") && !lower.startsWith("pragma_") &&
+           !lower.startsWith("json");
+}
+
 bool ReadOnlyScope::Is_Too_Long(const Failure& failure)
 {
     return failure.number == SQLITE_TOOBIG;
@@ -248,9 +261,11 @@ int ReadOnlyScope::Authorize(void* self, int action, const char* first, const ch
         isAllowed = true;
         break;
     case SQLITE_READ:
-        // Also asked, with an empty column, for a table from which no column is taken ("COUNT(*)").
+        // Also asked, with an empty column, for a table from which no column is taken ("COUNT(*)"), and then
+        // also for a common table expression of the statement, whose own SELECT is asked for what it reads.
         isAllowed =
-            scope.readable.contains(firstName.toLower()) && (!database || qstrcmp(database, "main") == 0);
+            (scope.readable.contains(firstName.toLower()) && (!database || qstrcmp(database, "main") == 0)) ||
+            (!database && secondName.isEmpty() && scope.Is_Own_Expression(firstName));
         break;
     case SQLITE_FUNCTION:
         isAllowed = scope.callable.contains(secondName.toLower());

@@ -63,6 +63,8 @@ private:
     static int Authorize(void* self, int action, const char* first, const char* second, const char* database,
                          const char* trigger);
     static int Progress(void* self);
+    /// Whether a table of that name, read by a statement, can only be one of the statement's own.
+    [[nodiscard]] bool Is_Own_Expression(const QString& name) const;
     void Take_Off_Functions(std::size_t count) noexcept;
     /// Puts the engine's comparing calls, those of two texts, behind the bound of their product.
     void Bound_Comparing_Calls();
@@ -70,6 +72,7 @@ private:
     sqlite3* connection;
     UserSqlRules rules;
     QSet<QString> readable; ///< The file's own tables but the hidden ones, in lower case.
+    QSet<QString> known;    ///< Every name of the schemas and of the engine's modules, in lower case.
     QSet<QString> callable; ///< In lower case.
     int previousLength = -1;
     std::optional<HeapLimit> heapLimit;
