@@ -1,3 +1,4 @@
+#include "platform/sql/ReadOnlyScope.h"
 #include "platform/sql/Table.h"
 #include "platform/sql/Transaction.h"
 #include "platform/values/Failure.h"
@@ -89,4 +90,30 @@ TEST(Database, IsEncryptedPrivateAndNeverCreatedByOpening)
     EXPECT_FALSE(QFile::permissions(path).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
     EXPECT_THROW(std::ignore = Database::Open(path, "other"), Failure);
     EXPECT_EQ(Database::Open(path, "it's").Table_Names(), QStringList{"Items"});
+}
+
+// The scope bounds the engine's comparing calls by putting its own in their place; when it ends the engine's
+// own are called again, with what only they have, such as LIKE looking a prefix up in an index.
+TEST(ReadOnlyScope, LeavesTheEnginesOwnComparingCallsWhenItEnds)
+{
+    Database db = Database::In_Memory();
+    items.Create(db);
+    const auto plan = [&] {
+        Statement rows = db.Query("EXPLAIN QUERY PLAN SELECT Name FROM Items WHERE Name LIKE 'ab%'");
+        return rows.Step() ? rows.Get_Field_Value<QString>(3).toStdString() : std::string();
+    };
+    const QString ours = "SELECT DISTINCT name FROM pragma_function_list WHERE builtin = 0 AND name IN "
+                         "('like', 'glob', 'instr', 'replace', 'trim', 'ltrim', 'rtrim', 'unhex')";
+    const std::string engines = plan();
+    ASSERT_THAT(engines, testing::StartsWith("SEARCH"));
+    for (int scope = 0; scope < 2; ++scope) {
+        const ReadOnlyScope bounded(db, {});
+        EXPECT_THAT(plan(), testing::StartsWith("SCAN"));
+        EXPECT_THROW(std::ignore = db.Value<int>("SELECT instr(printf('%.*c', 8000000, 'a'), 'bbbbb')"),
+                     Failure);
+    }
+    EXPECT_THAT(db.Values<QString>(ours), testing::IsEmpty());
+    EXPECT_EQ(plan(), engines);
+    EXPECT_TRUE(db.Value<bool>("SELECT 'Abc' LIKE 'a%' AND 'abc' GLOB '*c' AND instr('abc', 'c') = 3 AND "
+                               "replace('abc', 'b', '') = 'ac' AND trim('xax', 'x') = 'a'"));
 }

@@ -181,6 +181,7 @@ ReadOnlyScope::ReadOnlyScope(Database& db, UserSqlRules rules)
     try {
         Bound_Comparing_Calls();
     } catch (const Failure&) {
+        Take_Off_Comparing_Calls();
         Take_Off_Functions(this->rules.functions.size());
         throw;
     }
@@ -201,7 +202,6 @@ void ReadOnlyScope::Bound_Comparing_Calls()
             connection, name, arity, SQLITE_UTF8 | SQLITE_DETERMINISTIC, new TwinCall(twin, name, arity),
             Call_On_Twin, nullptr, nullptr, [](void* call) { delete static_cast<TwinCall*>(call); });
         if (result != SQLITE_OK) {
-            twin->largestProduct = 0;
             throw Failure(QString("Cannot define the function %1: %2").arg(name, sqlite3_errmsg(connection)),
                           result);
         }
@@ -216,8 +216,17 @@ ReadOnlyScope::~ReadOnlyScope()
         sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, previousLength);
     heapLimit.reset();
     Take_Off_Functions(rules.functions.size());
-    // The engine finds a function taken off in place of its own, so they stay, and call it without bound.
+    Take_Off_Comparing_Calls();
+}
+
+void ReadOnlyScope::Take_Off_Comparing_Calls() noexcept
+{
+    // The engine's own are then called again. One that cannot be taken off yet, as while a statement runs,
+    // stays and calls the engine's own without bound.
     twin->largestProduct = 0;
+    for (const auto& [name, arity] : comparingCalls)
+        sqlite3_create_function_v2(connection, name, arity, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr);
 }
 
 void ReadOnlyScope::Take_Off_Functions(std::size_t count) noexcept

@@ -68,6 +68,7 @@ private:
     void Take_Off_Functions(std::size_t count) noexcept;
     /// Puts the engine's comparing calls, those of two texts, behind the bound of their product.
     void Bound_Comparing_Calls();
+    void Take_Off_Comparing_Calls() noexcept;
 
     sqlite3* connection;
     UserSqlRules rules;
