@@ -674,3 +674,61 @@ TEST_F(ReportTest, ATemplateCountsTheRowsOfItsOwnCommonTableExpressions)
         EXPECT_THAT(said(), testing::EndsWith(expected)) << sql.toStdString();
     }
 }
+
+// The reader expands what a document type declares before the first element is seen. One entity of 4,000
+// characters, used 250,000 times in a template of 754 KB, took 1.9 GB in a text and 3.8 GB in an attribute
+// and ended the program; a parameter entity used 200,000 times took 1.6 GB and 28 seconds; a default
+// attribute of 500 KB, given to each of 19,000 elements, took all the 4 GiB; and so would the same in another
+// encoding.
+TEST_F(ReportTest, ATemplateThatDeclaresADocumentTypeIsRefusedBeforeItGrows)
+{
+    const QByteArray big(4000, 'x');
+    const QByteArray entity = "<!DOCTYPE report [<!ENTITY e '" + big + "'>]>";
+    const QByteArray uses = QByteArray("&e;").repeated(250'000);
+    const QByteArray start = "<report><table name='WagesRegister' as='W'/>";
+    const QString wide = QString::fromLatin1(entity + start + "<text>" + QByteArray("&e;").repeated(100'000) +
+                                             "</text></report>");
+    const std::tuple<QByteArray, QByteArray, const char*> cases[]{
+        {entity + start + "<text>" + uses + "</text></report>", {}, "Test.Rpt, line 1: "},
+        {entity + start + "<field label='" + uses + "'>1</field></report>", {}, "Test.Rpt, line 1: "},
+        {"<!DOCTYPE report [<!ENTITY % p \"<!ENTITY q '" + big + "'>\">" +
+             QByteArray("%p;").repeated(200'000) + "]>" + start + "</report>",
+         {},
+         "Test.Rpt, line 1: "},
+        {"<?xml version='1.0'?>\n<!-- <report> -->\n<!DOCTYPE report [<!ATTLIST text label CDATA '" +
+             QByteArray(500'000, 'z') + "'>]>" + start + QByteArray("<text/>").repeated(19'000) + "</report>",
+         {},
+         "Test.Rpt, line 3: "},
+        {"\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2),
+         {},
+         "Test.Rpt, line 1: "},
+        {"<?xml version='1.0' encoding='UTF-7'?>+ADw-!DOCTYPE report [+ADw-!ENTITY e '" + big + "'>]>" +
+             start + "<text>" + uses + "</text></report>",
+         {},
+         "Test.Rpt, line 1: "},
+        {start + "</report><!DOCTYPE report [<!ENTITY % p \"<!ENTITY q '" + big + "'>\">" +
+             QByteArray("%p;").repeated(200'000) + "]>",
+         {},
+         "Test.Rpt, line 1: "},
+        {start + "<include file='part.inc'/></report>",
+         "<!DOCTYPE part [<!ENTITY own 'x'>]><part><text>&own;</text></part>", "part.inc, line 1: "},
+    };
+    for (const auto& [content, part, place] : cases) {
+        Put_Content(folder.filePath("reports/test.rpt"), content);
+        Put_Content(folder.filePath("reports/part.inc"), part);
+        const Measured opened = Measure_In_Child(20s, [&] {
+            return QString::fromStdString(Text({"Test.Rpt", "WagesRegister"}));
+        });
+        EXPECT_EQ(opened.end, ChildOutcome::Returned) << place << opened.said;
+        EXPECT_THAT(opened.said,
+                    HasSubstr(place + std::string("a template may not declare a document type")));
+        EXPECT_LT(opened.peakMiB, 64) << place;
+    }
+    // What a template may write stays: the predefined entities, character references and the encoding it
+    // names.
+    Put_Content(folder.filePath("reports/test.rpt"),
+                "<?xml version='1.0' encoding='ISO-8859-1'?>" + start +
+                    "<field label='&lt;A&#66;&gt;'>caf\xE9 &amp; &#x20B9; "
+                    "&quot;</field></report>");
+    EXPECT_EQ(Text({"Test.Rpt", "WagesRegister"}), "<AB>|café & ₹ \"");
+}

@@ -5,7 +5,9 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace {
@@ -16,6 +18,37 @@ constexpr int mostIncludes = 200;
 /// 7 KB and 150 elements with its includes. 20,000 small elements take some 60 MiB.
 constexpr qint64 mostBytes = qint64(1) << 20;
 constexpr int mostElements = 20'000;
+
+/// The text of a template, decoded by its byte order mark or its first "<" in UTF-16 or UTF-32, else in the
+/// encoding that its XML declaration names, else in UTF-8.
+QString Decoded(const QByteArray& content, const QString& fileName)
+{
+    static const QRegularExpression declared(R"(^<\?xml\s[^>]*?encoding\s*=\s*["']([A-Za-z][\w.-]*)["'])");
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(content, u'<');
+    QString encoding = QStringConverter::nameForEncoding(marked.value_or(QStringConverter::Utf8));
+    if (!marked) {
+        const QRegularExpressionMatch match =
+            declared.match(QString::fromLatin1(content.first(std::min(content.size(), qsizetype(1000)))));
+        if (match.hasMatch())
+            encoding = match.captured(1);
+    }
+    QStringDecoder decoder(encoding.toLatin1().constData());
+    if (!decoder.isValid())
+        throw Failure(QString("%1, line 1: the encoding %2 is unknown").arg(fileName, encoding));
+    QString text = decoder.decode(content);
+    if (decoder.hasError())
+        throw Failure(QString("%1 is not written in %2").arg(fileName, encoding));
+    return text;
+}
+
+/// The line of a document type declaration, or 0 when there is none. The reader expands what one declares,
+/// entities and the defaults of attributes, before it says where it stands, even past the root's start or
+/// end: templates of some hundred kilobytes grew to gigabytes. No template needs one.
+int Line_Of_Document_Type(const QString& text)
+{
+    const qsizetype at = text.indexOf(u"<!DOCTYPE");
+    return at < 0 ? 0 : static_cast<int>(QStringView(text).first(at).count(u'\n')) + 1;
+}
 
 bool Is_Attribute(const QString& name)
 {
@@ -49,7 +82,12 @@ public:
             throw Failure(
                 QString("The report template and its includes would be together longer than %1, at %2.")
                     .arg(QLocale::c().formattedDataSize(mostBytes, 0, QLocale::DataSizeIecFormat), fileName));
-        QXmlStreamReader xml(content);
+        // Handed over as text, which the reader takes as it is, whatever the declaration says.
+        const QString text = Decoded(content, fileName);
+        if (const int line = Line_Of_Document_Type(text))
+            throw Failure(
+                QString("%1, line %2: a template may not declare a document type").arg(fileName).arg(line));
+        QXmlStreamReader xml(text);
         Element root;
         if (xml.readNextStartElement())
             root = Read_Element(xml, fileName, depth);
