@@ -119,7 +119,7 @@ void Read_Own_Table(Database& db, const ImportWatch& watch, const QString& table
         }
     } catch (const Failure& failure) {
         if (scope.Was_Stopped())
-            throw Failure(QString("it was stopped after %1 seconds").arg(userSqlSeconds), failure.number);
+            throw Failure(watch.Overdue().description, failure.number);
         if (ReadOnlyScope::Is_Too_Long(failure))
             throw Failure(QString("it holds a text longer than %1 bytes").arg(userSqlLongestValue),
                           failure.number);
@@ -129,29 +129,39 @@ void Read_Own_Table(Database& db, const ImportWatch& watch, const QString& table
 
 } // namespace
 
-ImportWatch::ImportWatch(const Clock& clock) : clock(clock), start(clock.Now()), textLeft(largestImportText)
+ImportWatch::ImportWatch(const Clock& clock) : ImportWatch(clock, userSqlSeconds) {}
+
+ImportWatch::ImportWatch(const Clock& clock, int seconds)
+    : time(clock, seconds, TimeLimit::Runs::InStretches), textLeft(largestImportText)
 {
 }
 
-bool ImportWatch::Is_Overdue() const
+Failure ImportWatch::Overdue() const
 {
-    return Time_Left().count() == 0;
+    return Failure("it was " + time.Stopped_After());
 }
 
 void ImportWatch::Check_Time() const
 {
     if (Is_Overdue())
-        throw Failure(QString("it was stopped after %1 seconds").arg(userSqlSeconds));
+        throw Overdue();
 }
 
-std::chrono::milliseconds ImportWatch::Time_Left() const
+ImportWatch::Stretch::Stretch(ImportWatch& watch) : time(watch.time), isOwn(!time.Is_Running())
 {
-    return std::chrono::milliseconds(std::max(1000LL * userSqlSeconds - start.msecsTo(clock.Now()), 0LL));
+    time.Start();
+}
+
+ImportWatch::Stretch::~Stretch()
+{
+    if (isOwn)
+        time.Stop();
 }
 
 CompanionFile::CompanionFile(const QString& path, const QString& password, ImportWatch& watch)
     : path(path), watch(watch)
 {
+    const ImportWatch::Stretch opening(watch);
     if (QFileInfo::exists(path)) // A missing one is told by the opening.
         Check_Is_File(path);
     if (!Is_Access_File(path)) {
@@ -169,6 +179,7 @@ void CompanionFile::Check_Readable()
 void CompanionFile::Read_Rows(const QString& table, const QStringList& columns, const RowReader& read)
 {
     // Copying the rows can take longer than reading them.
+    const ImportWatch::Stretch reading(watch);
     int count = 0;
     const RowReader timed = [&](const TextRow& row) {
         if (++count % rowsBetweenLooks == 0)

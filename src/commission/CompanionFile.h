@@ -3,6 +3,8 @@
 #include "commission/TextTable.h"
 #include "platform/sql/Database.h"
 #include "platform/values/Clock.h"
+#include "platform/values/Failure.h"
+#include "platform/values/TimeLimit.h"
 
 #include <chrono>
 
@@ -18,23 +20,40 @@ struct CompanionColumn {
 };
 
 /// Holds one import from the companion products' files to its limits, over all the tables that it reads
-/// from every file: their time, from the start of an export to the last row copied, and the text that the
-/// Access files give. Its time counts from when the watch is made.
+/// from every file: their time, and the text that the Access files give. Only the program's own work counts
+/// against the time: it runs while a file is opened or a table exported, read and copied, and stands still
+/// between, where a box may be up for as long as the clerk reads it.
 class ImportWatch {
 public:
+    /// With the 30 seconds that SQL brought by a file is given.
     explicit ImportWatch(const Clock& clock = Computer_Clock());
+    ImportWatch(const Clock& clock, int seconds);
 
-    [[nodiscard]] bool Is_Overdue() const;
+    [[nodiscard]] bool Is_Overdue() const { return time.Is_Overdue(); }
+    /// What is said of an import that took too long.
+    [[nodiscard]] Failure Overdue() const;
     /// Throws when it is.
     void Check_Time() const;
-    [[nodiscard]] std::chrono::milliseconds Time_Left() const;
+    [[nodiscard]] std::chrono::milliseconds Time_Left() const { return time.Time_Left(); }
 
     [[nodiscard]] qint64 Text_Left() const { return textLeft; }
     void Take_Text(qint64 bytes) { textLeft -= bytes; }
 
+    /// While it lives, the import's time runs.
+    class Stretch {
+    public:
+        explicit Stretch(ImportWatch& watch);
+        Stretch(const Stretch&) = delete;
+        Stretch& operator=(const Stretch&) = delete;
+        ~Stretch();
+
+    private:
+        TimeLimit& time;
+        bool isOwn; ///< Whether it started the time, and not one that it lies within.
+    };
+
 private:
-    const Clock& clock;
-    QDateTime start;
+    TimeLimit time;
     qint64 textLeft;
 };
 
@@ -42,7 +61,8 @@ private:
 /// one in our own format. A computation copies the tables it needs into memory and queries them there.
 class CompanionFile {
 public:
-    /// Throws when the file is missing or is in neither format. What is read of it counts towards `watch`.
+    /// Throws when the file is missing or is in neither format. The opening of it and each table read from it
+    /// count towards `watch`.
     CompanionFile(const QString& path, const QString& password, ImportWatch& watch);
 
     /// Throws when the file is too damaged to list its tables.

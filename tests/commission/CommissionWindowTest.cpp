@@ -154,6 +154,23 @@ TEST_F(CommissionWindowTest, TheDataSetsOfOneImportShareItsLimits)
     EXPECT_THAT(Column_Of(form, "sprAdvance", 4), ElementsAre("9.00"));
 }
 
+// Only the program's own work counts against an import's time: a clerk who reads a data set's error for
+// 40 seconds finds the next one imported, and can save it.
+TEST_F(CommissionWindowTest, ABoxShownBetweenDataSetsTakesNoTimeFromTheLaterOnes)
+{
+    const QString sound = Make_Accounts("sound.mdb", "(1, '2024-06-02', 50, 'Receipts', 1, 21)");
+    Save_Data_Files(Db(), {.FirmID = firm,
+                           .DataPath_TarnUlko_1 = folder.filePath("missing.mdb"),
+                           .DataPath_TarnUlko_3 = sound});
+    QWidget& form = Open_Window();
+    prompts.whileShown = [&] { clock.now = clock.now.addSecs(40); };
+    prompts.Expect("Commission: Error in Fill_Advance().\r\nDescription: Cannot open...");
+    Click(form, "cmdNewEditSave_Advance");
+    EXPECT_THAT(Column_Of(form, "sprAdvance", 4), ElementsAre("50.00"));
+    Save(form, "_Advance");
+    EXPECT_EQ(Count("AdvanceDetails"), 1);
+}
+
 TEST_F(CommissionWindowTest, EachInventoryComputationNamesItsMissingFile)
 {
     Save_Data_Files(Db(), {.FirmID = firm,
