@@ -15,10 +15,10 @@
 namespace {
 
 /// A billing year's bills, their lines included, export to some 90 bytes a bill: 16 MiB is some 185,000
-/// bills, 500 a day. Once copied, rows can take several times their text (a row that is one line break takes
-/// some ten bytes), so the copy has a limit of its own. With what an import makes of its rows, they stay
-/// within 256 MiB.
-constexpr qint64 largestImportText = qint64(16) << 20;
+/// bills, 500 a day. Each export has the whole limit, as only one is held at a time. Once copied, rows can
+/// take several times their text (a row that is one line break takes some ten bytes), so the copy has a limit
+/// of its own. With what an import makes of its rows, they stay within 256 MiB.
+constexpr qint64 largestExportText = qint64(16) << 20;
 constexpr qint64 largestCopy = qint64(32) << 20;
 constexpr int rowsBetweenLooks = 1024;
 
@@ -131,8 +131,7 @@ void Read_Own_Table(Database& db, const ImportWatch& watch, const QString& table
 
 ImportWatch::ImportWatch(const Clock& clock) : ImportWatch(clock, userSqlSeconds) {}
 
-ImportWatch::ImportWatch(const Clock& clock, int seconds)
-    : time(clock, seconds, TimeLimit::Runs::InStretches), textLeft(largestImportText)
+ImportWatch::ImportWatch(const Clock& clock, int seconds) : time(clock, seconds, TimeLimit::Runs::InStretches)
 {
 }
 
@@ -191,8 +190,7 @@ void CompanionFile::Read_Rows(const QString& table, const QStringList& columns, 
         if (ownFormat) {
             Read_Own_Table(*ownFormat, watch, table, columns, timed);
         } else {
-            const QByteArray text = Export_Access_Table(path, table, watch.Time_Left(), watch.Text_Left());
-            watch.Take_Text(text.size());
+            const QByteArray text = Export_Access_Table(path, table, watch.Time_Left(), largestExportText);
             Read_Text_Table(text, columns, timed);
         }
     } catch (const Failure& failure) {

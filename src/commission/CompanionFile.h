@@ -19,10 +19,9 @@ struct CompanionColumn {
     Kind kind = Number;
 };
 
-/// Holds one import from the companion products' files to its limits, over all the tables that it reads
-/// from every file: their time, and the text that the Access files give. Only the program's own work counts
-/// against the time: it runs while a file is opened or a table exported, read and copied, and stands still
-/// between, where a box may be up for as long as the clerk reads it.
+/// Holds one import from the companion products' files to its time, over all the tables that it reads from
+/// every file. Only the program's own work counts: the time runs while a file is opened or a table exported,
+/// read and copied, and stands still between, where a box may be up for as long as the clerk reads it.
 class ImportWatch {
 public:
     /// With the 30 seconds that SQL brought by a file is given.
@@ -35,9 +34,6 @@ public:
     /// Throws when it is.
     void Check_Time() const;
     [[nodiscard]] std::chrono::milliseconds Time_Left() const { return time.Time_Left(); }
-
-    [[nodiscard]] qint64 Text_Left() const { return textLeft; }
-    void Take_Text(qint64 bytes) { textLeft -= bytes; }
 
     /// While it lives, the import's time runs.
     class Stretch {
@@ -54,7 +50,6 @@ public:
 
 private:
     TimeLimit time;
-    qint64 textLeft;
 };
 
 /// A data file of the billing or the inventory product, which is only ever read: an Access file, or
@@ -69,8 +64,8 @@ public:
     void Check_Readable();
 
     /// Makes a table of the same name in `copy`, with the rows in stored order. Given a month, it
-    /// keeps only the rows whose Day column lies in it. Throws when anything cannot be read, and when `copy`
-    /// would take more than 32 MiB.
+    /// keeps only the rows whose Day column lies in it. Throws when anything cannot be read, when an Access
+    /// file's export gives more than 16 MiB, and when `copy` would take more than 32 MiB.
     void Copy_Table(Database& copy, const QString& table, const std::vector<CompanionColumn>& columns,
                     QDate month = {});
 
