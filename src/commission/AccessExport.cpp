@@ -46,7 +46,7 @@ QByteArray Export_Access_Table(const QString& path, const QString& table, std::c
             return;
         text += piece;
         if (text.size() > largestText)
-            refuse(QString("mdb-export gave more than the %1 bytes left to read").arg(largestText));
+            refuse(QString("mdb-export gave more than %1 bytes").arg(largestText));
     });
     // It also complains about pages that it skips, and then ends as if all were well.
     QObject::connect(&reader, &QProcess::readyReadStandardError, &reader, [&] {

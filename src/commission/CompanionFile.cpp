@@ -15,10 +15,10 @@
 namespace {
 
 /// A billing year's bills, their lines included, export to some 90 bytes a bill: 16 MiB is some 185,000
-/// bills, 500 a day. Once copied, rows can take several times their text (a row that is one line break takes
-/// some ten bytes), so the copy has a limit of its own. With what an import makes of its rows, they stay
-/// within 256 MiB.
-constexpr qint64 largestImportText = qint64(16) << 20;
+/// bills, 500 a day. Each export has the whole limit, as only one is held at a time. Once copied, rows can
+/// take several times their text (a row that is one line break takes some ten bytes), so the copy has a limit
+/// of its own. With what an import makes of its rows, they stay within 256 MiB.
+constexpr qint64 largestExportText = qint64(16) << 20;
 constexpr qint64 largestCopy = qint64(32) << 20;
 constexpr int rowsBetweenLooks = 1024;
 
@@ -119,7 +119,7 @@ void Read_Own_Table(Database& db, const ImportWatch& watch, const QString& table
         }
     } catch (const Failure& failure) {
         if (scope.Was_Stopped())
-            throw Failure(QString("it was stopped after %1 seconds").arg(userSqlSeconds), failure.number);
+            throw Failure(watch.Overdue().description, failure.number);
         if (ReadOnlyScope::Is_Too_Long(failure))
             throw Failure(QString("it holds a text longer than %1 bytes").arg(userSqlLongestValue),
                           failure.number);
@@ -129,29 +129,38 @@ void Read_Own_Table(Database& db, const ImportWatch& watch, const QString& table
 
 } // namespace
 
-ImportWatch::ImportWatch(const Clock& clock) : clock(clock), start(clock.Now()), textLeft(largestImportText)
+ImportWatch::ImportWatch(const Clock& clock) : ImportWatch(clock, userSqlSeconds) {}
+
+ImportWatch::ImportWatch(const Clock& clock, int seconds) : time(clock, seconds, TimeLimit::Runs::InStretches)
 {
 }
 
-bool ImportWatch::Is_Overdue() const
+Failure ImportWatch::Overdue() const
 {
-    return Time_Left().count() == 0;
+    return Failure("it was " + time.Stopped_After());
 }
 
 void ImportWatch::Check_Time() const
 {
     if (Is_Overdue())
-        throw Failure(QString("it was stopped after %1 seconds").arg(userSqlSeconds));
+        throw Overdue();
 }
 
-std::chrono::milliseconds ImportWatch::Time_Left() const
+ImportWatch::Stretch::Stretch(ImportWatch& watch) : time(watch.time), isOwn(!time.Is_Running())
 {
-    return std::chrono::milliseconds(std::max(1000LL * userSqlSeconds - start.msecsTo(clock.Now()), 0LL));
+    time.Start();
+}
+
+ImportWatch::Stretch::~Stretch()
+{
+    if (isOwn)
+        time.Stop();
 }
 
 CompanionFile::CompanionFile(const QString& path, const QString& password, ImportWatch& watch)
     : path(path), watch(watch)
 {
+    const ImportWatch::Stretch opening(watch);
     if (QFileInfo::exists(path)) // A missing one is told by the opening.
         Check_Is_File(path);
     if (!Is_Access_File(path)) {
@@ -169,6 +178,7 @@ void CompanionFile::Check_Readable()
 void CompanionFile::Read_Rows(const QString& table, const QStringList& columns, const RowReader& read)
 {
     // Copying the rows can take longer than reading them.
+    const ImportWatch::Stretch reading(watch);
     int count = 0;
     const RowReader timed = [&](const TextRow& row) {
         if (++count % rowsBetweenLooks == 0)
@@ -180,8 +190,7 @@ void CompanionFile::Read_Rows(const QString& table, const QStringList& columns, 
         if (ownFormat) {
             Read_Own_Table(*ownFormat, watch, table, columns, timed);
         } else {
-            const QByteArray text = Export_Access_Table(path, table, watch.Time_Left(), watch.Text_Left());
-            watch.Take_Text(text.size());
+            const QByteArray text = Export_Access_Table(path, table, watch.Time_Left(), largestExportText);
             Read_Text_Table(text, columns, timed);
         }
     } catch (const Failure& failure) {

@@ -136,22 +136,44 @@ TEST_F(CommissionWindowTest, ABadDataSetIsReportedOnceAndAddsNothing)
     EXPECT_THAT(Column_Of(form, "sprAdvance", 4), ElementsAre("50.00"));
 }
 
-// One click is one import: its data sets share its limits, so that a second one may read only what the
-// first has left.
-TEST_F(CommissionWindowTest, TheDataSetsOfOneImportShareItsLimits)
+// What one export holds at once bounds the memory, so each export of a click has the whole text limit: two
+// data sets of some 10 MiB are both imported, and one of some 20 MiB between them adds nothing.
+TEST_F(CommissionWindowTest, EachDataSetOfOneImportIsReadAsItWouldBeAlone)
 {
     const QString first = Access_File("first.mdb");
-    const QString second = Access_File("second.mdb");
-    // Each gives one advance of June, and some 10 MiB of May's.
+    const QString flood = Access_File("flood.mdb");
+    const QString third = Access_File("third.mdb");
+    // Each gives one advance of June, and some 10 MiB of May's; the flood twice as much.
     Use_Export("case $5 in CustomerDetails) echo Code,EmployeeCode; echo 21,1;; *)\n"
                "echo Code,EntryDate,Amount,Mode,IsAdvance,CustomerDetailsCode; echo 1,2024-06-02,9,,1,21\n"
-               "yes 2,2024-05-02,1,,1,21 | head -n 500000;; esac");
-    Save_Data_Files(Db(), {.FirmID = firm, .DataPath_TarnUlko_1 = first, .DataPath_TarnUlko_3 = second});
+               "case $4 in *flood*) rows=1000000;; *) rows=500000;; esac\n"
+               "yes 2,2024-05-02,1,,1,21 | head -n $rows;; esac");
+    Save_Data_Files(Db(), {.FirmID = firm,
+                           .DataPath_TarnUlko_1 = first,
+                           .DataPath_TarnUlko_2 = flood,
+                           .DataPath_TarnUlko_3 = third});
     QWidget& form = Open_Window();
-    prompts.Expect("Commission: Error in Fill_Advance().\r\nDescription: Cannot read Accounts of " + second +
+    prompts.Expect("Commission: Error in Fill_Advance().\r\nDescription: Cannot read Accounts of " + flood +
                    ": mdb-export gave more than...");
     Click(form, "cmdNewEditSave_Advance");
-    EXPECT_THAT(Column_Of(form, "sprAdvance", 4), ElementsAre("9.00"));
+    EXPECT_THAT(Column_Of(form, "sprAdvance", 4), ElementsAre("9.00", "9.00"));
+}
+
+// Only the program's own work counts against an import's time: a clerk who reads a data set's error for
+// 40 seconds finds the next one imported, and can save it.
+TEST_F(CommissionWindowTest, ABoxShownBetweenDataSetsTakesNoTimeFromTheLaterOnes)
+{
+    const QString sound = Make_Accounts("sound.mdb", "(1, '2024-06-02', 50, 'Receipts', 1, 21)");
+    Save_Data_Files(Db(), {.FirmID = firm,
+                           .DataPath_TarnUlko_1 = folder.filePath("missing.mdb"),
+                           .DataPath_TarnUlko_3 = sound});
+    QWidget& form = Open_Window();
+    prompts.whileShown = [&] { clock.now = clock.now.addSecs(40); };
+    prompts.Expect("Commission: Error in Fill_Advance().\r\nDescription: Cannot open...");
+    Click(form, "cmdNewEditSave_Advance");
+    EXPECT_THAT(Column_Of(form, "sprAdvance", 4), ElementsAre("50.00"));
+    Save(form, "_Advance");
+    EXPECT_EQ(Count("AdvanceDetails"), 1);
 }
 
 TEST_F(CommissionWindowTest, EachInventoryComputationNamesItsMissingFile)

@@ -245,18 +245,18 @@ TEST_F(CompanionFileTest, AnAccessExportIsRefusedOnceItGivesMoreThanAnImportMayH
 }
 
 // Its time covers the export, the reading and the copying of every table that an import reads. Each of these
-// two tables alone would be given in 20 seconds.
+// two tables alone would be given in a second and a half, within the two seconds that the import is given.
 TEST_F(CompanionFileTest, AnImportOfAccessTablesEndsWithinItsTimeForAllItsTables)
 {
     const QString file = Access_File("slow.mdb");
     Use_Export(
         "case $5 in CustomerDetails) echo Code,EmployeeCode; row=21,1;; *)\n"
         "echo Code,EntryDate,Amount,Mode,IsAdvance,CustomerDetailsCode; row=1,2024-05-02,1,,1,21;; esac\n"
-        "for second in $(seq 20); do yes $row | head -n 10000; sleep 1; done");
+        "for third in 1 2 3; do yes $row | head -n 10000; sleep 0.5; done");
     const std::vector<Payee> employees = Load_Working_Employees(Db(), {firm, june});
     using namespace std::chrono_literals;
     const Measured measured = Measure_In_Child(60s, [&] {
-        ImportWatch import;
+        ImportWatch import(Computer_Clock(), 2);
         std::ignore = Fill_Advance({}, employees, {{}, file, "unused"}, import, june);
         return QString("imported");
     });
@@ -264,19 +264,22 @@ TEST_F(CompanionFileTest, AnImportOfAccessTablesEndsWithinItsTimeForAllItsTables
     EXPECT_EQ(measured.end, ChildOutcome::Returned) << measured.said;
     EXPECT_THAT(measured.said, AllOf(HasSubstr("Cannot read Accounts of " + file.toStdString()),
                                      HasSubstr("did not finish")));
-    EXPECT_GE(measured.milliseconds, 29'000);
-    EXPECT_LT(measured.milliseconds, 32'000);
+    EXPECT_GE(measured.milliseconds, 2'000);
+    EXPECT_LT(measured.milliseconds, 3'000);
 
-    // On the import's clock, where each look finds five seconds gone, copying the rows counts too.
+    // On the import's clock, where each look finds five seconds gone, copying the rows counts too; the hour
+    // between opening the file and reading its table does not.
     clock.tick = std::chrono::seconds(5);
     const auto copying = [&](int rows) {
         Use_Export("echo BillNo; seq " + QByteArray::number(rows));
         ImportWatch import(clock);
         Database copy = Database::In_Memory();
-        CompanionFile(file, "unused", import).Copy_Table(copy, "Bill", {{"BillNo"}});
+        CompanionFile opened(file, "unused", import);
+        clock.now = clock.now.addSecs(3600);
+        opened.Copy_Table(copy, "Bill", {{"BillNo"}});
         return copy.Value<int>("SELECT COUNT(*) FROM Bill");
     };
-    EXPECT_EQ(copying(4000), 4000);
-    EXPECT_THAT([&] { std::ignore = copying(5000); },
+    EXPECT_EQ(copying(3000), 3000);
+    EXPECT_THAT([&] { std::ignore = copying(4000); },
                 ThrowsMessage<Failure>(HasSubstr("stopped after 30 seconds")));
 }

@@ -45,12 +45,16 @@ FakePrompts::Step FakePrompts::Take(Step::Kind kind, const QString& text)
 void FakePrompts::Tell(const QString& text, Icon, const QString&)
 {
     shown << text;
+    if (whileShown)
+        whileShown();
     Take(Step::Message, text);
 }
 
 bool FakePrompts::Ask(const QString& question, Icon, const QString&)
 {
     shown << question;
+    if (whileShown)
+        whileShown();
     return !Take(Step::Question, question).answer.isEmpty();
 }
 

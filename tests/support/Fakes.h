@@ -55,6 +55,8 @@ public:
 
     QStringList shown; ///< The text of every box so far.
     FileRequest lastFileRequest;
+    /// What the user does while a message or question is up, such as reading it for a while.
+    std::function<void()> whileShown;
 
     void Tell(const QString& text, Icon icon, const QString& caption) override;
     bool Ask(const QString& question, Icon icon, const QString& caption) override;

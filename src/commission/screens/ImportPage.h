@@ -51,7 +51,7 @@ protected:
 
     [[nodiscard]] virtual MonthRows<Record> Read() = 0;
     /// Runs each computation through Apply(), each given `watch`, which holds all that they read from the
-    /// companion products' files to the limits of one import. When it throws itself, nothing can be saved.
+    /// companion products' files to the time of one import. When it throws itself, nothing can be saved.
     virtual void Compute(ImportWatch& watch) = 0;
     /// Replaces the month's stored rows.
     virtual void Write(const Records& records) = 0;

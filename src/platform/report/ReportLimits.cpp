@@ -3,18 +3,18 @@
 #include <QLocale>
 
 ReportWatch::ReportWatch(const Clock& clock, const ReportLimits& limits)
-    : clock(clock), limits(limits), start(clock.Now())
+    : limits(limits), time(clock, limits.seconds)
 {
 }
 
 bool ReportWatch::Is_Overdue() const
 {
-    return start.msecsTo(clock.Now()) >= 1000LL * limits.seconds;
+    return time.Is_Overdue();
 }
 
 Failure ReportWatch::Overdue() const
 {
-    return Failure(QString("The report was stopped after %1 seconds.").arg(limits.seconds));
+    return Failure("The report was " + time.Stopped_After() + '.');
 }
 
 void ReportWatch::Check_Rows(int count) const

@@ -3,6 +3,7 @@
 #include "platform/sql/ReadOnlyScope.h"
 #include "platform/values/Clock.h"
 #include "platform/values/Failure.h"
+#include "platform/values/TimeLimit.h"
 
 /// How far one report may go. A template is a text that anyone can edit: one that would run or grow
 /// without end is stopped with a message, and the program goes on. The largest real report, a yearly
@@ -37,7 +38,6 @@ public:
     [[nodiscard]] Failure Too_Much_Held() const;
 
 private:
-    const Clock& clock;
     ReportLimits limits;
-    QDateTime start;
+    TimeLimit time;
 };
