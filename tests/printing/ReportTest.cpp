@@ -732,3 +732,22 @@ TEST_F(ReportTest, ATemplateThatDeclaresADocumentTypeIsRefusedBeforeItGrows)
                     "&quot;</field></report>");
     EXPECT_EQ(Text({"Test.Rpt", "WagesRegister"}), "<AB>|café & ₹ \"");
 }
+
+// Each "{" that names no column was followed on to the next "}": a column of a million of them and one "}", a
+// template of 1 MB, kept the program busy for 80 to 140 seconds before it was refused for its length.
+TEST_F(ReportTest, AColumnOfManyBracesIsSpelledOutAtOnce)
+{
+    const QByteArray braces(1'000'000, '{');
+    for (const QByteArray& sql : {braces + "}", braces + "Y}", "{" + braces + "{Y}}"}) {
+        const Measured opened = Measure_In_Child(10s, [&] {
+            return QString::fromStdString(Text(
+                Request("<column name='Y'>1</column><column name='X'>" + sql + "</column><text>{X}</text>")));
+        });
+        EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.said;
+        EXPECT_THAT(opened.said, HasSubstr("Test.Rpt, line 2")) << sql.size();
+    }
+    // A brace that names no column is kept, as is an outer one.
+    EXPECT_EQ(Text(Request("<column name='Y'>2</column><column name='X' type='number'>length('{' || '{}') + "
+                           "{Y} + length('{n}{{Y}')</column><text>{X}</text>")),
+              "12");
+}

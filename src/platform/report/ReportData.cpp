@@ -93,22 +93,28 @@ QString ReportData::With_Columns_Spelled_Out(const QString& sql, const QString& 
                     .arg(mostSpelledOut));
         spelled += piece;
     };
+    // A column's name holds no brace, so only a "{" followed by a "}" before any other "{" can begin one, and
+    // each character is looked at once or twice.
     for (qsizetype at = 0; at < sql.size();) {
         const qsizetype open = sql.indexOf(u'{', at);
-        const qsizetype close = open < 0 ? -1 : sql.indexOf(u'}', open);
-        if (close < 0) {
+        if (open < 0) {
             add(QStringView(sql).mid(at));
             break;
         }
-        const auto found = computed.constFind(sql.mid(open + 1, close - open - 1));
-        if (found == computed.cend()) { // Such as the outer brace of "{{X}}".
-            add(QStringView(sql).mid(at, open + 1 - at));
-            at = open + 1;
+        qsizetype next = open + 1;
+        while (next < sql.size() && sql[next] != u'{' && sql[next] != u'}')
+            ++next;
+        const auto found = next < sql.size() && sql[next] == u'}'
+                               ? computed.constFind(sql.mid(open + 1, next - open - 1))
+                               : computed.cend();
+        if (found == computed.cend()) { // Such as the outer brace of "{{X}}": kept, with what follows it.
+            add(QStringView(sql).mid(at, next - at));
+            at = next;
             continue;
         }
         add(QStringView(sql).mid(at, open - at));
         add(found->sql);
-        at = close + 1;
+        at = next + 1;
     }
     return spelled;
 }
