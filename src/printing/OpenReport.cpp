@@ -7,9 +7,11 @@
 std::shared_ptr<Report> Open_Report(Session& session, const ReportRequest& request,
                                     const ReportLimits& limits)
 {
+    const ReportWatch watch(session.clock, limits);
     const Element root = Read_Template(
-        request.templateName, [&](const QString& file) { return session.Find_Resource("Reports/" + file); });
-    ReportData data(session.Working_Database(), root);
+        request.templateName, [&](const QString& file) { return session.Find_Resource("Reports/" + file); },
+        watch);
+    ReportData data(session.Working_Database(), root, watch);
     if (data.Get_Report_Table_Index(request.table) == 0)
         throw Failure(request.templateName + " has no table " + request.table);
     for (const auto& [name, value] : request.formulas)
@@ -19,8 +21,6 @@ std::shared_ptr<Report> Open_Report(Session& session, const ReportRequest& reque
                                 .selection = request.selection,
                                 .decoders = {{"FirmDetails.Name", Decode_Text}},
                                 .hiddenTables = {userProfileTable.Name()},
-                                .functions = request.functions,
-                                .limits = limits,
-                                .clock = &session.clock};
-    return std::make_shared<Report>(request.templateName, root, data, inputs);
+                                .functions = request.functions};
+    return std::make_shared<Report>(request.templateName, root, data, inputs, watch);
 }

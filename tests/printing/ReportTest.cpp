@@ -631,10 +631,12 @@ TEST_F(ReportTest, AReportWhoseEachTurnIsLongIsStoppedWithinASecondOfItsTime)
     for (const auto& [what, sql] : cases) {
         Request("<column name='X' type='number'>(" + sql + ")</column><text>{X}</text>");
         const Measured opened = Measure_In_Child(4s, [&] {
+            const ReportWatch watch(Computer_Clock(), {.seconds = 2}); // The computer's clock.
             const Element root = Read_Template(
-                "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); });
-            ReportData data(Db(), root);
-            const Report report("Test.Rpt", root, data, {.limits = {.seconds = 2}}); // The computer's clock.
+                "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); },
+                watch);
+            ReportData data(Db(), root, watch);
+            const Report report("Test.Rpt", root, data, {}, watch);
             return QString("shown");
         });
         EXPECT_EQ(opened.end, ChildOutcome::Returned) << what << ": " << opened.said;
@@ -750,4 +752,14 @@ TEST_F(ReportTest, AColumnOfManyBracesIsSpelledOutAtOnce)
     EXPECT_EQ(Text(Request("<column name='Y'>2</column><column name='X' type='number'>length('{' || '{}') + "
                            "{Y} + length('{n}{{Y}')</column><text>{X}</text>")),
               "12");
+}
+
+// Its time counts from when it is chosen, so that reading its template, its columns and its layout are held
+// to it as well as reading its rows: a template that takes a minute to read is stopped while it is read,
+// before what is wrong further on is found.
+TEST_F(ReportTest, AReportIsTimedFromWhenItIsChosen)
+{
+    clock.tick = std::chrono::minutes(1);
+    for (const QByteArray layout : {"<text>", "<table name='Nope' on='1'/>", "<text>{E.Nmae}</text>"})
+        EXPECT_THAT(Refusal(Request(layout)), HasSubstr("stopped after 30 seconds")) << layout.toStdString();
 }

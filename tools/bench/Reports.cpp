@@ -75,10 +75,11 @@ void Report_Against_Painting(benchmark::State& state)
     for ([[maybe_unused]] auto run : state) {
         QElapsedTimer timer;
         timer.start();
-        const Element root =
-            Read_Template("Wide.Rpt", [&](const QString& name) { return folder.filePath(name); });
-        ReportData data(db, root);
-        Report("Wide.Rpt", root, data, {}).Write_Pdf(folder.filePath("report.pdf"));
+        const ReportWatch watch(Computer_Clock(), {});
+        const Element root = Read_Template(
+            "Wide.Rpt", [&](const QString& name) { return folder.filePath(name); }, watch);
+        ReportData data(db, root, watch);
+        Report("Wide.Rpt", root, data, {}, watch).Write_Pdf(folder.filePath("report.pdf"));
         const auto report = static_cast<double>(timer.restart());
         Paint_Bare(cells, folder.filePath("bare.pdf"));
         state.counters["report_vs_paint"] = report / static_cast<double>(timer.elapsed());

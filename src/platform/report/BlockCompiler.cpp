@@ -57,10 +57,14 @@ int Border_Of(const Element& element, int otherwise)
 
 class Compiler {
 public:
-    Compiler(ReportData& data, Typefaces& typefaces) : data(data), typefaces(typefaces) {}
+    Compiler(ReportData& data, Typefaces& typefaces, const ReportWatch& watch)
+        : data(data), typefaces(typefaces), watch(watch)
+    {
+    }
 
     Block Compile(const Element& element, const Style& outer, bool isCell = false)
     {
+        watch.Check_Time();
         const Style style = outer.Within(element);
         Block block = Common(element, style, isCell);
         const QString& tag = element.tag;
@@ -242,14 +246,16 @@ private:
 
     ReportData& data;
     Typefaces& typefaces;
+    const ReportWatch& watch;
 };
 
 } // namespace
 
-ReportBlocks Compile_Blocks(const Element& root, ReportData& data, Typefaces& typefaces)
+ReportBlocks Compile_Blocks(const Element& root, ReportData& data, Typefaces& typefaces,
+                            const ReportWatch& watch)
 {
     ReportBlocks blocks;
-    Compiler compiler(data, typefaces);
+    Compiler compiler(data, typefaces, watch);
     const Style style = Style().Within(root);
     for (const Element& element : root.children) {
         if (ReportData::Is_Declaration(element))

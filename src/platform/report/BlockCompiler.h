@@ -14,4 +14,5 @@ struct ReportBlocks {
 };
 
 /// Checks the template's layout, and tells `data` which columns it needs.
-[[nodiscard]] ReportBlocks Compile_Blocks(const Element& root, ReportData& data, Typefaces& typefaces);
+[[nodiscard]] ReportBlocks Compile_Blocks(const Element& root, ReportData& data, Typefaces& typefaces,
+                                          const ReportWatch& watch);

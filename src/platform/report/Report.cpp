@@ -26,16 +26,16 @@ QSizeF Size_In_Units(const QPageLayout& layout)
 
 } // namespace
 
-Report::Report(QString name, const Element& root, ReportData& data, const Inputs& inputs)
+Report::Report(QString name, const Element& root, ReportData& data, const Inputs& inputs,
+               const ReportWatch& watch)
     : name(std::move(name)), title(inputs.title), pageLayout(Page_Layout_Of(root))
 {
-    const ReportWatch watch(inputs.clock ? *inputs.clock : Computer_Clock(), inputs.limits);
-    const ReportBlocks blocks = Compile_Blocks(root, data, typefaces);
+    const ReportBlocks blocks = Compile_Blocks(root, data, typefaces, watch);
     data.Read(inputs.selection, inputs.decoders,
               {.hiddenTables = inputs.hiddenTables,
                .functions = inputs.functions,
-               .longestValue = inputs.limits.valueBytes,
-               .memory = inputs.limits.heldBytes},
+               .longestValue = watch.Limits().valueBytes,
+               .memory = watch.Limits().heldBytes},
               watch);
     const double margin = std::min(root.Number("margin", 12), 50.0) * unitsPerMillimetre;
     const QRectF area = QRectF({}, Size_In_Units(pageLayout)).adjusted(margin, margin, -margin, -margin);

@@ -18,12 +18,12 @@ public:
         ReportData::Decoders decoders;
         QStringList hiddenTables;           ///< The application's tables that no template may read.
         std::vector<SqlFunction> functions; ///< The application's own, that the template's SQL may call.
-        ReportLimits limits;
-        const Clock* clock = nullptr; ///< The computer's when none is given.
     };
 
-    /// Reads the rows and lays them out. `data` is the template's, with its formulas set.
-    Report(QString name, const Element& root, ReportData& data, const Inputs& inputs);
+    /// Reads the rows and lays them out. `data` is the template's, with its formulas set, and `watch` the one
+    /// that read both.
+    Report(QString name, const Element& root, ReportData& data, const Inputs& inputs,
+           const ReportWatch& watch);
     Report(const Report&) = delete;
     Report& operator=(const Report&) = delete;
 

@@ -32,10 +32,11 @@ qint64 Bytes_Held(const SqlValue& value)
 
 } // namespace
 
-ReportData::ReportData(Database& db, const Element& root)
+ReportData::ReportData(Database& db, const Element& root, const ReportWatch& watch)
     : db(db), templateName(root.place.section(", line", 0, 0))
 {
     for (const Element& element : root.children) {
+        watch.Check_Time();
         if (element.tag == "table" || element.tag == "lookup")
             Add_Source(element);
         else if (element.tag == "column")

@@ -13,7 +13,7 @@ public:
     using Decoders = QHash<QString, std::function<QString(const QString&)>>;
 
     /// Takes the tables, lookups, columns, formulas and sorting from the template.
-    ReportData(Database& db, const Element& root);
+    ReportData(Database& db, const Element& root, const ReportWatch& watch);
 
     [[nodiscard]] static bool Is_Declaration(const Element& element);
 

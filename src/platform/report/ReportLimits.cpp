@@ -17,6 +17,12 @@ Failure ReportWatch::Overdue() const
     return Failure("The report was " + time.Stopped_After() + '.');
 }
 
+void ReportWatch::Check_Time() const
+{
+    if (steps++ % 100 == 0 && Is_Overdue())
+        throw Overdue();
+}
+
 void ReportWatch::Check_Rows(int count) const
 {
     if (count > limits.rows)

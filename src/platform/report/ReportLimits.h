@@ -20,14 +20,20 @@ struct ReportLimits {
     qint64 heldBytes = userSqlMemory;
 };
 
-/// Holds one report to its limits. Its time counts from when the watch is made.
+/// Holds one report to its limits. Its time counts from when the watch is made, as the report is chosen, so
+/// that reading its template and its layout count as well as reading its rows.
 class ReportWatch {
 public:
     ReportWatch(const Clock& clock, const ReportLimits& limits);
 
+    [[nodiscard]] const ReportLimits& Limits() const { return limits; }
+
     [[nodiscard]] bool Is_Overdue() const;
     /// What is said of a report that took too long.
     [[nodiscard]] Failure Overdue() const;
+    /// Throws when the report took too long, for work done in many small steps: the clock, which takes some
+    /// microseconds to read, is looked at in the first step and then in every hundredth.
+    void Check_Time() const;
 
     /// Each throws when the report has gone too far.
     void Check_Rows(int count) const;
@@ -40,4 +46,5 @@ public:
 private:
     ReportLimits limits;
     TimeLimit time;
+    mutable int steps = 0; ///< Of Check_Time().
 };

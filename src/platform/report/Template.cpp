@@ -1,5 +1,6 @@
 #include "platform/report/Template.h"
 
+#include "platform/report/ReportLimits.h"
 #include "platform/values/Failure.h"
 #include "platform/values/Files.h"
 
@@ -64,7 +65,7 @@ bool Is_Attribute(const QString& name)
 
 class Reader {
 public:
-    explicit Reader(const TemplateFinder& find) : find(find) {}
+    Reader(const TemplateFinder& find, const ReportWatch& watch) : find(find), watch(watch) {}
 
     Element Read_File(const QString& fileName, const char* rootTag, int depth)
     {
@@ -114,6 +115,7 @@ private:
         if (++elements > mostElements)
             element.Fail(
                 QString("the template and its includes would have more than %1 elements").arg(mostElements));
+        watch.Check_Time();
         for (const QXmlStreamAttribute& attribute : xml.attributes()) {
             const QString name = attribute.name().toString();
             if (!Is_Attribute(name))
@@ -153,6 +155,7 @@ private:
     }
 
     const TemplateFinder& find;
+    const ReportWatch& watch;
     int includes = 0;
     qint64 bytesRead = 0;
     int elements = 0;
@@ -190,7 +193,7 @@ void Element::Fail(const QString& problem) const
     throw Failure(place + ": " + problem);
 }
 
-Element Read_Template(const QString& fileName, const TemplateFinder& find)
+Element Read_Template(const QString& fileName, const TemplateFinder& find, const ReportWatch& watch)
 {
-    return Reader(find).Read_File(fileName, "report", 0);
+    return Reader(find, watch).Read_File(fileName, "report", 0);
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+class ReportWatch;
+
 /// An element of a template file.
 struct Element {
     QString tag;
@@ -30,4 +32,5 @@ struct Element {
 using TemplateFinder = std::function<QString(const QString& fileName)>;
 
 /// The template's root element, with every include replaced by its content.
-[[nodiscard]] Element Read_Template(const QString& fileName, const TemplateFinder& find);
+[[nodiscard]] Element Read_Template(const QString& fileName, const TemplateFinder& find,
+                                    const ReportWatch& watch);
