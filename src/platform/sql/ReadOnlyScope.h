@@ -41,7 +41,8 @@ struct UserSqlRules {
 /// one, and call no function but the engine's core functions and those of the rules; a call that compares two
 /// texts whose lengths multiplied pass `userSqlLargestComparison` is refused. Meant for SQL that a user
 /// wrote. The connection does as it did when the scope ends, so it may be one that others share; only a
-/// function of the same name as one of the rules', defined before, is gone with it.
+/// function of the same name as one of the rules', defined before, is gone with it, and the comparing calls
+/// stay, without their bound, should a statement still be running then.
 class ReadOnlyScope {
 public:
     /// Throws when a function cannot be defined.
