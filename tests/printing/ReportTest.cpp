@@ -602,6 +602,28 @@ TEST_F(ReportTest, APictureIsDecodedAtItsPrintedSizeUnlessItHasMorePixelsThanAny
     EXPECT_EQ(printed({20'000, 20'000}), "0");
 }
 
+// Decoding a picture takes time for each of its pixels, and a report's time was looked at only between pages:
+// thirty logos of 32 million pixels on one page took 14 s, seven times the 2 s given.
+TEST_F(ReportTest, AReportOfManyLargePicturesIsStoppedWithinItsTime)
+{
+    for (int firm = 1; firm <= 30; ++firm) {
+        Db().Execute("INSERT OR IGNORE INTO FirmDetails (ID) VALUES (?)", {firm});
+        Db().Execute("UPDATE FirmDetails SET imgLogo = ? WHERE ID = ?",
+                     {Plain_Png({5700, 5700}, QColor(firm, 0, 0)), firm});
+    }
+    Put_Content(folder.filePath("reports/test.rpt"), R"(<report><table name="FirmDetails" as="F"/>
+        <each><image height="3">{F.imgLogo}</image></each></report>)");
+    const Measured opened = Measure_In_Child(6s, [&] {
+        const Element root = Read_Template(
+            "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); });
+        ReportData data(Db(), root);
+        const Report report("Test.Rpt", root, data, {.limits = {.seconds = 2}}); // The computer's clock.
+        return QString("shown");
+    });
+    EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.said;
+    EXPECT_THAT(opened.said, HasSubstr("stopped after 2 seconds"));
+}
+
 // A template of a kilobyte whose columns each double the one before would spell out gigabytes of SQL, and
 // includes of a large part, or of many small elements, would fill the memory with elements: each took from 1
 // GiB to all the 4 GiB, and is now refused before the memory is spent.

@@ -1,6 +1,7 @@
 #include "platform/report/BlockLayout.h"
 
 #include "platform/report/Picture.h"
+#include "platform/report/ReportLimits.h"
 #include "platform/values/Failure.h"
 
 #include <algorithm>
@@ -396,6 +397,8 @@ Drawing BlockLayout::Draw_Image(const Block& block, Span span, const Scope& scop
             // A value that is no picture, or one of too many pixels, prints nothing.
         }
         images.insert(bytes, read);
+        if (watch.Is_Overdue())
+            throw watch.Overdue();
     }
     const QImage image = images.value(bytes);
     if (image.isNull())
