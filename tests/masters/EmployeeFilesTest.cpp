@@ -5,6 +5,7 @@
 #include "platform/values/Files.h"
 #include "support/FileContent.h"
 #include "support/InChild.h"
+#include "support/PlainPng.h"
 #include "support/ScreenTest.h"
 
 #include <QDirIterator>
@@ -258,4 +259,47 @@ TEST_F(EmployeeFilesTest, AJournalThatIsNoFileIsRefusedUnread)
     });
     EXPECT_EQ(loaded.end, ChildOutcome::Threw);
     EXPECT_EQ(loaded.text, journal + " is not a file.");
+}
+
+// A PNG of 60,000 x 60,000 pixels holds 10.8 MB, and decoding it took 40 s at Browse, and as long again each
+// time the saved photo was shown or zoomed. A phone camera's largest photo, of 200 million pixels, is taken.
+TEST_F(EmployeeFilesTest, APictureOfMorePixelsThanAnyCameraIsRefusedBeforeItIsDecoded)
+{
+    const QString huge = folder.filePath("huge.png");
+    Put_Content(huge, Plain_Png({60'000, 60'000}));
+    const QString tooMany = " is a picture of 60000 x 60000 pixels, more than any camera takes.(0)";
+    using namespace std::chrono_literals;
+    const ChildOutcome browsed = Run_In_Child(10s, [&] {
+        auto& form = Open<frmEmployeeDetails>();
+        Click(form, "cmdEditCancel");
+        prompts.Choose(huge);
+        prompts.Expect("Employee Details: Error in Browse_Photo().\r\nDescription: " + huge + tooMany);
+        Click(form, "cmdBrowse_Personal");
+        Save(form);
+        return Content_Of(folder.filePath("Photos/1.jpg"));
+    });
+    EXPECT_EQ(browsed.end, ChildOutcome::Returned) << browsed.text.toStdString();
+    EXPECT_EQ(browsed.text, "face");
+
+    const QString stored = folder.filePath("Photos/1.jpg");
+    Put_Content(stored, Content_Of(huge));
+    const ChildOutcome shown = Run_In_Child(10s, [&] {
+        auto& form = Open<frmEmployeeDetails>();
+        prompts.Expect("Employee Details: Error in cmdEnlarge_Family_Click().\r\nDescription: " + stored +
+                       tooMany);
+        Click(form, "cmdEnlarge_Family");
+        return Text_Of(form, "imgPhoto") + '|' + Text_Of(form, "txtName");
+    });
+    EXPECT_EQ(shown.end, ChildOutcome::Returned) << shown.text.toStdString();
+    EXPECT_EQ(shown.text, "Invalid picture|Asha");
+
+    const QString phone = folder.filePath("phone.png");
+    Put_Content(phone, Plain_Png({16'320, 12'240}, Qt::darkCyan));
+    auto& form = Open<frmEmployeeDetails>();
+    Click(form, "cmdEditCancel");
+    prompts.Choose(phone);
+    Click(form, "cmdBrowse_Personal");
+    EXPECT_EQ(Find<QLabel>(form, "imgPhoto").pixmap().toImage().pixel(60, 60), QColor(Qt::darkCyan).rgb());
+    Save(form);
+    EXPECT_EQ(Content_Of(stored), Content_Of(phone));
 }

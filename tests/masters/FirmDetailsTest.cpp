@@ -4,6 +4,7 @@
 #include "masters/screens/frmFirmDetails.h"
 #include "platform/report/ReportLimits.h"
 #include "support/FileContent.h"
+#include "support/PlainPng.h"
 #include "support/ScreenTest.h"
 
 #include <QBuffer>
@@ -166,4 +167,30 @@ TEST_F(FirmDetailsTest, ALogoIsReadOnlyFromAFileThatAReportCanPrint)
     Put_Content(large, Jpeg(Qt::red).leftJustified(longest, '\0'));
     box.Load_File(large);
     EXPECT_EQ(box.Bytes().size(), longest);
+}
+
+// A logo was decoded whole: one of more than 33 million pixels, too large for that, was refused unexplained
+// and never printed, while one that states too many pixels is now refused before it is decoded. A data file
+// may hold any bytes as a logo: they show as an empty box.
+TEST_F(FirmDetailsTest, ALogoIsDecodedToItsBoxAndRefusedWhenItHasMorePixelsThanAnyCameraTakes)
+{
+    const QString large = folder.filePath("large.png");
+    Put_Content(large, Plain_Png({6000, 6000}, Qt::darkCyan));
+    LogoBox box("imgLogo");
+    box.Load_File(large);
+    EXPECT_EQ(box.Bytes(), Content_Of(large));
+    EXPECT_EQ(box.pixmap().size(), box.size() * box.devicePixelRatio());
+    EXPECT_EQ(box.pixmap().toImage().pixel(4, 4), QColor(Qt::darkCyan).rgb());
+
+    const QByteArray huge = Plain_Png({20'000, 20'000});
+    const QString path = folder.filePath("huge.png");
+    Put_Content(path, huge);
+    EXPECT_THAT(
+        [&] { box.Load_File(path); },
+        testing::ThrowsMessage<Failure>(testing::StrEq(
+            (path + " is a picture of 20000 x 20000 pixels, more than any camera takes.").toStdString())));
+    EXPECT_EQ(box.Bytes(), Content_Of(large));
+    box.Set_Bytes(huge);
+    EXPECT_EQ(box.Bytes(), huge);
+    EXPECT_TRUE(box.pixmap().isNull());
 }

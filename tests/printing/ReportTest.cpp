@@ -5,9 +5,11 @@
 #include "printing/screens/frmReport.h"
 #include "support/FileContent.h"
 #include "support/InChild.h"
+#include "support/PlainPng.h"
 #include "support/ScreenTest.h"
 
 #include <QBuffer>
+#include <QPainter>
 
 #include <random>
 
@@ -567,6 +569,59 @@ TEST_F(ReportTest, WhatThePagesHoldCountsTowardsTheLimit)
     const ChildOutcome logoHeader = outcome("<image>{F.imgLogo}</image><text>{page}</text>");
     EXPECT_EQ(logoHeader.end, ChildOutcome::Returned) << logoHeader.text.toStdString();
     EXPECT_THAT(logoHeader.text.toStdString(), testing::MatchesRegex("[0-9]{3} pages: 2\\|Name"));
+}
+
+// A logo was decoded whole and then shrunk, so that one of more than 33 million pixels was too large to
+// decode and never printed. It is decoded at the size it prints, and one of more pixels than any camera takes
+// is not decoded at all: the printed pixels of its colour are counted.
+TEST_F(ReportTest, APictureIsDecodedAtItsPrintedSizeUnlessItHasMorePixelsThanAnyCameraTakes)
+{
+    const auto printed = [&](QSize size) {
+        EXPECT_EQ(Db().Execute("UPDATE FirmDetails SET imgLogo = ?", {Plain_Png(size, Qt::darkCyan)}), 1);
+        const ChildOutcome outcome = Run_In_Child(10s, [&] {
+            const auto report = Open_Report(session, Request("<include file='Firm.inc'/><header><image>"
+                                                             "{F.imgLogo}</image></header>" +
+                                                                 names,
+                                                             {"{WagesRegister.FirmID} = 1"}));
+            QImage page(400, 560, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            report->Paint(painter, 0, page.rect());
+            painter.end();
+            int cyan = 0;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    cyan += page.pixel(x, y) == QColor(Qt::darkCyan).rgb();
+            return QString::number(cyan);
+        });
+        EXPECT_EQ(outcome.end, ChildOutcome::Returned) << outcome.text.toStdString();
+        return outcome.text;
+    };
+    EXPECT_NE(printed({600, 600}), "0");
+    EXPECT_EQ(printed({6000, 6000}), printed({600, 600}));
+    EXPECT_EQ(printed({20'000, 20'000}), "0");
+}
+
+// Decoding a picture takes time for each of its pixels, and a report's time was looked at only between pages:
+// thirty logos of 32 million pixels on one page took 14 s, seven times the 2 s given.
+TEST_F(ReportTest, AReportOfManyLargePicturesIsStoppedWithinItsTime)
+{
+    for (int firm = 1; firm <= 30; ++firm) {
+        Db().Execute("INSERT OR IGNORE INTO FirmDetails (ID) VALUES (?)", {firm});
+        Db().Execute("UPDATE FirmDetails SET imgLogo = ? WHERE ID = ?",
+                     {Plain_Png({5700, 5700}, QColor(firm, 0, 0)), firm});
+    }
+    Put_Content(folder.filePath("reports/test.rpt"), R"(<report><table name="FirmDetails" as="F"/>
+        <each><image height="3">{F.imgLogo}</image></each></report>)");
+    const Measured opened = Measure_In_Child(6s, [&] {
+        const Element root = Read_Template(
+            "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); });
+        ReportData data(Db(), root);
+        const Report report("Test.Rpt", root, data, {.limits = {.seconds = 2}}); // The computer's clock.
+        return QString("shown");
+    });
+    EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.said;
+    EXPECT_THAT(opened.said, HasSubstr("stopped after 2 seconds"));
 }
 
 // A template of a kilobyte whose columns each double the one before would spell out gigabytes of SQL, and

@@ -8,6 +8,7 @@
 #include "support/Driving.h"
 #include "support/FileContent.h"
 #include "support/InChild.h"
+#include "support/PlainPng.h"
 
 #include <QTest>
 
@@ -65,7 +66,8 @@ TEST_F(MainWindowTest, MenusFollowTheUsersRightsAndTheClient)
     EXPECT_THAT(ran, IsEmpty());
 }
 
-// A pipe left the window unpainted, waiting for a writer; a huge file would be read whole.
+// A pipe left the window unpainted, waiting for a writer; a huge file would be read whole; a picture of more
+// pixels than any camera takes was refused without a word of why.
 TEST_F(MainWindowTest, ABackgroundPictureThatIsNoFileOrTooLargeIsNamedAndTheStartGoesOn)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("Misc"));
@@ -78,6 +80,10 @@ TEST_F(MainWindowTest, ABackgroundPictureThatIsNoFileOrTooLargeIsNamedAndTheStar
         {[&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }, box(" is not a file.")},
         {[&] { Put_Content(path, QByteArray((16 << 20) + 1, 'x')); },
          box(" holds more than 16777216 bytes.")},
+        {[&] {
+             Put_Content(path, Plain_Png({20'000, 20'000}));
+         },
+         box(" is a picture of 20000 x 20000 pixels, more than any camera takes.")},
     };
     for (const auto& [make, shown] : cases) {
         QFile::remove(path);

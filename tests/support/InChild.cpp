@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThreadPool>
 
 #include <exception>
 #include <fcntl.h>
@@ -72,6 +73,10 @@ qint64 Status_KiB(const QByteArray& field)
 
 ChildOutcome Run_In_Child(std::chrono::milliseconds limit, const std::function<QString()>& work)
 {
+    // Painting shares its work out among the threads of the global pool, which the child does not inherit: a
+    // pool that believed it had them would leave a child that paints waiting for ever. Emptied, it starts its
+    // own in the child.
+    QThreadPool::globalInstance()->waitForDone();
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return {ChildOutcome::Died, "no pipe"};

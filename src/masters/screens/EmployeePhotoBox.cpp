@@ -1,6 +1,7 @@
 #include "masters/screens/EmployeePhotoBox.h"
 
 #include "core/screens/Screen.h"
+#include "platform/report/Picture.h"
 #include "platform/ui/Layout.h"
 #include "platform/values/Files.h"
 
@@ -18,10 +19,7 @@ QPixmap Load_Picture(const QString& path, QSize room)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
-    reader.setScaledSize(reader.size().scaled(room, Qt::KeepAspectRatio));
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        throw Failure("Invalid picture: " + reader.errorString(), reader.error());
+    const QImage picture = Read_Picture(reader, room, path);
     return QPixmap::fromImage(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 

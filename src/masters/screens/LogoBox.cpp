@@ -1,5 +1,6 @@
 #include "masters/screens/LogoBox.h"
 
+#include "platform/report/Picture.h"
 #include "platform/report/ReportLimits.h"
 #include "platform/ui/Controls.h"
 #include "platform/values/Failure.h"
@@ -18,8 +19,14 @@ LogoBox::LogoBox(const QString& name)
 
 void LogoBox::Set_Bytes(const QByteArray& logo)
 {
+    QImage picture;
+    try {
+        picture = Read(logo, "The logo");
+    } catch (const Failure&) {
+        // A data file may hold bytes that are no picture: they are shown as an empty box.
+    }
     bytes = logo;
-    setPixmap(QPixmap::fromImage(QImage::fromData(bytes)));
+    setPixmap(QPixmap::fromImage(picture));
 }
 
 void LogoBox::Load_File(const QString& path)
@@ -30,7 +37,12 @@ void LogoBox::Load_File(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QString("Cannot read %1: %2").arg(path, file.errorString()));
     const QByteArray content = file.readAll();
-    if (QImage::fromData(content).isNull())
-        throw Failure("Invalid picture");
-    Set_Bytes(content);
+    const QImage picture = Read(content, path);
+    bytes = content;
+    setPixmap(QPixmap::fromImage(picture));
+}
+
+QImage LogoBox::Read(const QByteArray& logo, const QString& name) const
+{
+    return Read_Picture(logo, size() * devicePixelRatio(), name);
 }

@@ -1,5 +1,9 @@
 #include "platform/report/BlockLayout.h"
 
+#include "platform/report/Picture.h"
+#include "platform/report/ReportLimits.h"
+#include "platform/values/Failure.h"
+
 #include <algorithm>
 
 namespace {
@@ -386,11 +390,15 @@ Drawing BlockLayout::Draw_Image(const Block& block, Span span, const Scope& scop
 {
     const QByteArray bytes = block.text.Bytes(values, scope);
     if (!images.contains(bytes)) {
-        const QImage read = QImage::fromData(bytes);
-        const bool isLarge = read.width() > mostImagePixels || read.height() > mostImagePixels;
-        images.insert(bytes, isLarge ? read.scaled(mostImagePixels, mostImagePixels, Qt::KeepAspectRatio,
-                                                   Qt::SmoothTransformation)
-                                     : read);
+        QImage read;
+        try {
+            read = Read_Picture(bytes, {mostImagePixels, mostImagePixels}, "The picture");
+        } catch (const Failure&) {
+            // A value that is no picture, or one of too many pixels, prints nothing.
+        }
+        images.insert(bytes, read);
+        if (watch.Is_Overdue())
+            throw watch.Overdue();
     }
     const QImage image = images.value(bytes);
     if (image.isNull())

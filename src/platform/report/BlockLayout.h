@@ -3,6 +3,8 @@
 #include "platform/report/Block.h"
 #include "platform/report/Drawing.h"
 
+class ReportWatch;
+
 /// Receives what is laid out, from top to bottom. By itself it stacks everything into one drawing.
 class Flow {
 public:
@@ -28,7 +30,8 @@ public:
         float width;
     };
 
-    explicit BlockLayout(const ReportValues& values) : values(values) {}
+    /// Decoding a picture may take seconds, so the watch is looked at after each.
+    BlockLayout(const ReportValues& values, const ReportWatch& watch) : values(values), watch(watch) {}
 
     /// Hands the block over in the pieces between which a page may end.
     void Pour(const Block& block, Span span, const Scope& scope, Flow& flow);
@@ -52,5 +55,6 @@ private:
     class ListLayout;
 
     const ReportValues& values;
+    const ReportWatch& watch;
     QHash<QByteArray, QImage> images;
 };

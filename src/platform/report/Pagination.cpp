@@ -13,7 +13,7 @@ public:
               const ReportWatch& watch)
         : watch(watch),
           blocks(blocks),
-          layout(values),
+          layout(values, watch),
           area(area),
           span{static_cast<float>(area.left()), static_cast<float>(area.width())},
           scope{.end = values.data.Row_Count()},

@@ -3,6 +3,7 @@
 #include "core/Client.h"
 #include "database/SchemaUpdate.h"
 #include "database/WorkingYear.h"
+#include "platform/report/Picture.h"
 #include "platform/values/DateText.h"
 #include "platform/values/Files.h"
 #include "platform/values/Text.h"
@@ -14,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QImageReader>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -144,10 +146,11 @@ void frmMain::Load()
         if (!session.gbShowBackPicture || !QFile::exists(path))
             return;
         Check_Is_File(path, largestPicture);
-        const QPixmap picture(path);
-        if (picture.isNull())
-            throw Failure("Invalid picture: " + path);
-        workspace->Set_Background_Picture(picture);
+        // Decoded only as large as it takes to cover the screen, which holds the workspace.
+        QImageReader reader(path);
+        const QImage picture =
+            Read_Picture(reader, screen()->size() * devicePixelRatio(), path, Qt::KeepAspectRatioByExpanding);
+        workspace->Set_Background_Picture(QPixmap::fromImage(picture));
     });
     step([this] {
         Update_Database_Changes(session.Working_Database(),
