@@ -614,10 +614,11 @@ TEST_F(ReportTest, AReportOfManyLargePicturesIsStoppedWithinItsTime)
     Put_Content(folder.filePath("reports/test.rpt"), R"(<report><table name="FirmDetails" as="F"/>
         <each><image height="3">{F.imgLogo}</image></each></report>)");
     const Measured opened = Measure_In_Child(6s, [&] {
+        const ReportWatch watch(Computer_Clock(), {.seconds = 2}); // The computer's clock.
         const Element root = Read_Template(
-            "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); });
-        ReportData data(Db(), root);
-        const Report report("Test.Rpt", root, data, {.limits = {.seconds = 2}}); // The computer's clock.
+            "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); }, watch);
+        ReportData data(Db(), root, watch);
+        const Report report("Test.Rpt", root, data, {}, watch);
         return QString("shown");
     });
     EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.said;
