@@ -8,7 +8,10 @@
 #include "support/PlainPng.h"
 #include "support/ScreenTest.h"
 
+#include <QBuffer>
 #include <QDirIterator>
+#include <QImageWriter>
+#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -302,4 +305,58 @@ TEST_F(EmployeeFilesTest, APictureOfMorePixelsThanAnyCameraIsRefusedBeforeItIsDe
     EXPECT_EQ(Find<QLabel>(form, "imgPhoto").pixmap().toImage().pixel(60, 60), QColor(Qt::darkCyan).rgb());
     Save(form);
     EXPECT_EQ(Content_Of(stored), Content_Of(phone));
+}
+
+namespace {
+
+/// A small progressive JPEG whose frame header is made to state `size`: decoding it takes what decoding a
+/// picture of that size takes, from a file of some hundred bytes.
+QByteArray Progressive_Jpeg(QSize size)
+{
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::darkCyan);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    EXPECT_TRUE(writer.write(small)) << writer.errorString().toStdString();
+    QByteArray jpeg = buffer.data();
+    const qsizetype frame = jpeg.indexOf("\xff\xc2");
+    EXPECT_GT(frame, 0);
+    qToBigEndian(quint16(size.height()), jpeg.data() + frame + 5);
+    qToBigEndian(quint16(size.width()), jpeg.data() + frame + 7);
+    // Each of its colours in full, three samples a pixel, the most that a picture in colour holds.
+    for (int component = 0; component < jpeg[frame + 9]; ++component)
+        jpeg[frame + 11 + 3 * component] = 0x11;
+    return jpeg;
+}
+
+} // namespace
+
+// A progressive JPEG is held whole while it is decoded, some six bytes a pixel, however small it is shown:
+// one of 16,000 x 16,000 pixels took 1.5 GiB at Browse. Phones and cameras write plain ones, and a
+// progressive picture of 44 million pixels is still shown, within some 300 MiB.
+TEST_F(EmployeeFilesTest, AProgressiveJpegIsRefusedWhenDecodingItWouldHoldTooMuch)
+{
+    const QString path = folder.filePath("progressive.jpg");
+    const auto browse = [&](QSize size, bool isRefused) {
+        Put_Content(path, Progressive_Jpeg(size));
+        using namespace std::chrono_literals;
+        const Measured browsed = Measure_In_Child(20s, [&] {
+            auto& form = Open<frmEmployeeDetails>();
+            Click(form, "cmdEditCancel");
+            prompts.Choose(path);
+            if (isRefused)
+                prompts.Expect("...");
+            Click(form, "cmdBrowse_Personal");
+            return prompts.shown.join('|') +
+                   (Find<QLabel>(form, "imgPhoto").pixmap().isNull() ? "" : "shown");
+        });
+        EXPECT_EQ(browsed.end, ChildOutcome::Returned) << browsed.said;
+        EXPECT_LT(browsed.peakMiB, 300) << size.width();
+        return browsed.said;
+    };
+    EXPECT_THAT(browse({16'000, 16'000}, true),
+                testing::HasSubstr(path.toStdString() + " is a progressive JPEG of 16000 x 16000 pixels"));
+    EXPECT_EQ(browse({7680, 5760}, false), "shown");
 }
