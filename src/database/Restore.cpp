@@ -14,11 +14,10 @@
 
 namespace {
 
-void Check_Backup(Database& db)
+/// Once its schema is known to be ours: the integrity check evaluates every CHECK constraint and index
+/// expression that the schema holds, and a foreign one can keep it busy for hours.
+void Check_Intact(Database& db)
 {
-    // The text first: the integrity check evaluates every CHECK constraint and index expression that the
-    // schema holds, and a foreign one can keep it busy for hours.
-    Check_Own_Schema(db);
     if (db.Values<QString>("PRAGMA integrity_check") != std::vector<QString>{"ok"})
         throw Failure("The backup is damaged.");
 }
@@ -67,8 +66,9 @@ void Restore_Working_Database(Session& session, const QString& backup,
     Copy_File_Safely(backup, copy);
     try {
         // Opened to be written, which puts it back in the rollback journal before it is read.
-        Database db = Database::Open_Outside_File(copy, session.installation.databasePassword,
-                                                  Database::Access::ReadWrite, Check_Backup);
+        Database db =
+            Database::Open_Outside_File(copy, session.installation.databasePassword,
+                                        Database::Access::ReadWrite, Check_Own_Schema, Check_Intact);
         // Up to date first, so that an older backup has a column for each of this machine's settings.
         Update_Database_Changes(db, warn);
         Keep_This_Machines_Settings(db, session, warn);

@@ -140,32 +140,41 @@ TEST_F(CompanionFileTest, AFileInOurFormatThatHoldsMoreThanTablesIsRefusedUnread
 }
 
 // The engine builds the whole schema as the key is tried, before its text can be judged: a file with one
-// CHECK of 10,000,000 items took 1.2 GB and was read. The memory is given back to the next statement.
-TEST_F(CompanionFileTest, AFileInOurFormatWhoseSchemaWouldTakeMoreMemoryThanAnyProductsFileIsRefused)
+// CHECK of 10,000,000 items took 1.2 GB and was read, one of 150,000 tables 37 s before it was refused. The
+// memory is given back to the next statement.
+TEST_F(CompanionFileTest, AFileInOurFormatWhoseSchemaWouldTakeMoreMemoryOrTimeThanAnyProductsFileIsRefused)
 {
-    const QString path = Make_File("long.db", "CREATE TABLE Bill (BillNo);INSERT INTO Bill VALUES (1)");
-    {
-        Database db = Database::Open(path, session.installation.databasePassword);
-        Add_Long_Check(db, "Extra", 2'000'000);
-    }
-    using namespace std::chrono_literals;
-    const ChildOutcome read = Run_In_Child(10s, [&] {
-        Database copy = Database::In_Memory();
-        try {
-            CompanionFile(path, session.installation.databasePassword, watch)
-                .Copy_Table(copy, "Bill", {{"BillNo"}});
-        } catch (const Failure& failure) {
-            return failure.description +
-                   QString("\n%1 bytes")
-                       .arg(copy.Value<int>("SELECT length(randomblob(?))", {2 * outsideFileMemory}));
+    const std::pair<std::function<void(Database&)>, QString> costly[]{
+        {[](Database& db) { Add_Long_Check(db, "Extra", 2'000'000); },
+         QString("it needs more than %1 MiB to be read").arg(outsideFileMemory >> 20)},
+        {[](Database& db) { Add_Many_Tables(db, 100'000); },
+         QString("it takes more than %1 seconds to be read").arg(outsideFileSeconds)},
+    };
+    int made = 0;
+    for (const auto& [change, refusal] : costly) {
+        const QString path = Make_File(QString("long%1.db").arg(++made),
+                                       "CREATE TABLE Bill (BillNo);INSERT INTO Bill VALUES (1)");
+        {
+            Database db = Database::Open(path, session.installation.databasePassword);
+            change(db);
         }
-        return QString("read");
-    });
-    EXPECT_EQ(read.end, ChildOutcome::Returned) << read.text.toStdString();
-    EXPECT_EQ(read.text, QString("Cannot open %1: it needs more than %2 MiB to be read\n%3 bytes")
-                             .arg(path)
-                             .arg(outsideFileMemory >> 20)
-                             .arg(2 * outsideFileMemory));
+        using namespace std::chrono_literals;
+        const ChildOutcome read = Run_In_Child(20s, [&] {
+            Database copy = Database::In_Memory();
+            try {
+                CompanionFile(path, session.installation.databasePassword, watch)
+                    .Copy_Table(copy, "Bill", {{"BillNo"}});
+            } catch (const Failure& failure) {
+                return failure.description +
+                       QString("\n%1 bytes")
+                           .arg(copy.Value<int>("SELECT length(randomblob(?))", {2 * outsideFileMemory}));
+            }
+            return QString("read");
+        });
+        EXPECT_EQ(read.end, ChildOutcome::Returned) << read.text.toStdString();
+        EXPECT_EQ(read.text,
+                  QString("Cannot open %1: %2\n%3 bytes").arg(path, refusal).arg(2 * outsideFileMemory));
+    }
 }
 
 // As a report template's SQL: a read that runs on is stopped, and so is a text beyond what a report holds.

@@ -441,8 +441,8 @@ TEST_F(BackupTest, ARestoreKeepsThisMachinesDataFilesAndTakesEveryOtherRowFromTh
 
 // Each is refused before it costs: the integrity check evaluates every CHECK constraint, and one call of
 // instr() costs the square of its text; the engine builds the whole schema as the key is tried, before its
-// text can be judged, and one CHECK of 10,000,000 items took 1.2 GB; a sparse file of 20 GB took 52 s to
-// copy, and as much disk beside the working file.
+// text can be judged: one CHECK of 10,000,000 items took 1.2 GB, and 200,000 tables 73 s; a sparse file of
+// 20 GB took 52 s to copy, and as much disk beside the working file.
 TEST_F(BackupTest, ABackupThatWouldCostTimeMemoryOrDiskIsRefusedAtOnce)
 {
     const QByteArray sound = Content_Of(session.gsDBPath);
@@ -476,6 +476,10 @@ TEST_F(BackupTest, ABackupThatWouldCostTimeMemoryOrDiskIsRefusedAtOnce)
          QString("7 : Cannot open %1: it needs more than %2 MiB to be read")
              .arg(backup)
              .arg(outsideFileMemory >> 20)},
+        {"a schema that takes minutes", changed([](Database& db) { Add_Many_Tables(db, 100'000); }),
+         QString("9 : Cannot open %1: it takes more than %2 seconds to be read")
+             .arg(backup)
+             .arg(outsideFileSeconds)},
         {"a file larger than any data file", sparse,
          QString("0 : %1 holds more than %2 bytes.").arg(backup).arg(largestBackup)},
     };
@@ -483,7 +487,7 @@ TEST_F(BackupTest, ABackupThatWouldCostTimeMemoryOrDiskIsRefusedAtOnce)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         test.make();
-        const ChildOutcome restored = Run_In_Child(10s, [&] {
+        const ChildOutcome restored = Run_In_Child(20s, [&] {
             Restore_From(backup, "Error while Restore\rError ...");
             // Twice what the opening may take: the engine's memory is as it was before.
             const auto bytes = Db().Value<int>("SELECT length(randomblob(?))", {2 * outsideFileMemory});

@@ -10,6 +10,8 @@
 #include "support/LongSchema.h"
 #include "support/ScreenTest.h"
 
+#include <functional>
+
 class FinancialYearTest : public ScreenTest {
 protected:
     FinancialYearTest()
@@ -137,22 +139,27 @@ TEST_F(FinancialYearTest, AFileOnDiskBecomesTheNewYearOnlyWhenItIsTheProgramsOwn
     EXPECT_THROW(CreateNewDatabase(session, Make_Financial_Year(2025, "B")), Failure);
 
     // Its schema is built as it opens, before its text is judged.
-    ASSERT_TRUE(QFile::remove(nextFile) && QFile::copy(session.gsDBPath, nextFile));
-    {
-        Database taken = Database::Open(nextFile, session.installation.databasePassword);
-        Add_Long_Check(taken, "Extra", 2'000'000);
+    const std::pair<std::function<void(Database&)>, QString> costly[]{
+        {[](Database& db) { Add_Long_Check(db, "Extra", 2'000'000); },
+         QString("it needs more than %1 MiB to be read").arg(outsideFileMemory >> 20)},
+        {[](Database& db) { Add_Many_Tables(db, 100'000); },
+         QString("it takes more than %1 seconds to be read").arg(outsideFileSeconds)},
+    };
+    for (const auto& [change, refusal] : costly) {
+        ASSERT_TRUE(QFile::remove(nextFile) && QFile::copy(session.gsDBPath, nextFile));
+        {
+            Database taken = Database::Open(nextFile, session.installation.databasePassword);
+            change(taken);
+        }
+        using namespace std::chrono_literals;
+        const ChildOutcome taken = Run_In_Child(20s, [&] {
+            CreateNewDatabase(session, Make_Financial_Year(2025, "B"));
+            return QString("taken");
+        });
+        EXPECT_EQ(taken.end, ChildOutcome::Threw) << refusal.toStdString();
+        EXPECT_THAT(taken.text.toStdString(),
+                    testing::HasSubstr(QString("Cannot open %1: %2").arg(nextFile, refusal).toStdString()));
     }
-    using namespace std::chrono_literals;
-    const ChildOutcome taken = Run_In_Child(10s, [&] {
-        CreateNewDatabase(session, Make_Financial_Year(2025, "B"));
-        return QString("taken");
-    });
-    EXPECT_EQ(taken.end, ChildOutcome::Threw);
-    EXPECT_THAT(taken.text.toStdString(),
-                testing::HasSubstr(QString("Cannot open %1: it needs more than %2 MiB to be read")
-                                       .arg(nextFile)
-                                       .arg(outsideFileMemory >> 20)
-                                       .toStdString()));
 }
 
 TEST_F(FinancialYearTest, TheYearEndCarriesTheMastersAndSettingsAndEmptiesEveryOtherTable)

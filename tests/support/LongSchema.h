@@ -12,3 +12,16 @@ inline void Add_Long_Check(Database& db, const QString& name, int items)
     db.Execute("PRAGMA writable_schema = ON");
     db.Execute("INSERT INTO sqlite_master VALUES ('table', ?, ?, 0, ?)", {name, name, sql});
 }
+
+/// Writes into the file's schema, in the same way, `count` tables T1, T2, ... of one column, all on the pages
+/// of its first table. They take some 60 bytes each in the file and 300 in memory, but the engine's time to
+/// build them grows with the square of their count: 100,000 take it some 16 seconds.
+inline void Add_Many_Tables(Database& db, int count)
+{
+    const int page = db.Value<int>("SELECT rootpage FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+    db.Execute("PRAGMA writable_schema = ON");
+    db.Execute("WITH RECURSIVE Made(At) AS (SELECT 1 UNION ALL SELECT At + 1 FROM Made WHERE At < ?) "
+               "INSERT INTO sqlite_master SELECT 'table', 'T' || At, 'T' || At, ?, "
+               "'CREATE TABLE T' || At || ' (Value)' FROM Made",
+               {count, page});
+}

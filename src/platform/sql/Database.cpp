@@ -6,12 +6,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
+#include <utility>
+
 #define SQLITE_HAS_CODEC
 #include <sqlite3.h>
 
 namespace {
 
 constexpr int lockPatienceMs = 2000;
+/// The engine looks in before any instruction once this many have run since it last did; the steady clock
+/// takes some 30 nanoseconds to read.
+constexpr int stepsBetweenLooks = 10;
 
 Failure Cannot_Open(const QString& path, const QString& reason, int number)
 {
@@ -69,6 +75,40 @@ void Call_Function(sqlite3_context* context, int count, sqlite3_value** values)
     }
 }
 
+/// While it lives, the connection's statements stop once `limit` has passed, and so does the engine's
+/// building of its schema, which reads the schema's rows with a statement of its own.
+class Deadline {
+public:
+    Deadline(sqlite3* connection, std::chrono::milliseconds limit)
+        : connection(connection), end(std::chrono::steady_clock::now() + limit)
+    {
+        sqlite3_progress_handler(connection, stepsBetweenLooks, Progress, this);
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    ~Deadline() { Lift(); }
+
+    void Lift()
+    {
+        if (connection)
+            sqlite3_progress_handler(std::exchange(connection, nullptr), 0, nullptr, nullptr);
+    }
+    /// Whether a statement was stopped because the time had passed.
+    [[nodiscard]] bool Has_Stopped() const { return hasStopped; }
+
+private:
+    static int Progress(void* self)
+    {
+        auto& deadline = *static_cast<Deadline*>(self);
+        deadline.hasStopped = deadline.hasStopped || std::chrono::steady_clock::now() >= deadline.end;
+        return deadline.hasStopped ? 1 : 0;
+    }
+
+    sqlite3* connection;
+    std::chrono::steady_clock::time_point end;
+    bool hasStopped = false;
+};
+
 } // namespace
 
 Database::Database(const QString& path, int flags) : connection(nullptr, sqlite3_close_v2), path(path)
@@ -84,36 +124,56 @@ Database::Database(const QString& path, int flags) : connection(nullptr, sqlite3
 
 Database Database::Open(const QString& path, const QString& password, Access access)
 {
+    Database db = Connect(path, access);
+    db.Unlock(password, access);
+    return db;
+}
+
+Database Database::Connect(const QString& path, Access access)
+{
     // The engine would take an empty file for a new database, and an empty path for a temporary one.
     if (QFileInfo(path).size() == 0)
         throw Cannot_Open(path, QFile::exists(path) ? "the file is empty" : "no such file", SQLITE_CANTOPEN);
-    Database db(path, access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
-    db.Apply_Key(password);
+    return {path, access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE};
+}
+
+void Database::Unlock(const QString& password, Access access)
+{
+    Apply_Key(password);
     // A copy of the file alone is whole only with a rollback journal, and one from elsewhere may use another.
     if (access == Access::ReadWrite) {
         try {
-            db.Execute("PRAGMA journal_mode = DELETE");
+            Execute("PRAGMA journal_mode = DELETE");
         } catch (const Failure& failure) {
             throw Cannot_Open(path, failure.description, failure.number);
         }
     }
-    return db;
 }
 
 Database Database::Open_Outside_File(const QString& path, const QString& password, Access access,
-                                     const std::function<void(Database&)>& judge)
+                                     const std::function<void(Database&)>& judgeSchema,
+                                     const std::function<void(Database&)>& judgeRows)
 {
     const HeapLimit limit(outsideFileMemory);
+    Database db = Connect(path, access);
+    Deadline deadline(db.connection.get(), std::chrono::seconds(outsideFileSeconds));
     try {
-        Database db = Open(path, password, access);
-        judge(db);
-        return db;
+        db.Unlock(password, access);
+        judgeSchema(db);
+        deadline.Lift();
+        if (judgeRows)
+            judgeRows(db);
     } catch (const Failure& failure) {
+        if (deadline.Has_Stopped())
+            throw Cannot_Open(path,
+                              QString("it takes more than %1 seconds to be read").arg(outsideFileSeconds),
+                              failure.number);
         if (!HeapLimit::Is_Over(failure))
             throw;
         throw Cannot_Open(path, QString("it needs more than %1 MiB to be read").arg(outsideFileMemory >> 20),
                           failure.number);
     }
+    return db;
 }
 
 Database Database::Create(const QString& path, const QString& password)

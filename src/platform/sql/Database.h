@@ -21,6 +21,10 @@ struct SqlFunction {
 /// schema of a payroll file is read in well under a MiB, and its check in the page cache's 32 MiB; a forged
 /// schema could take gigabytes before a row of it was judged.
 constexpr qint64 outsideFileMemory = qint64(64) << 20;
+/// And how long it may take to build and judge that file's schema. A payroll file's takes milliseconds, the
+/// engine's wait for another program's lock two seconds at most; but the engine's time to build a schema
+/// grows with the square of its tables, and 200,000 tiny ones, 12 MB, kept it busy for over a minute.
+constexpr int outsideFileSeconds = 5;
 
 /// One connection to an encrypted data file. Opening derives the key and is slow, so keep it open.
 class Database {
@@ -31,12 +35,15 @@ public:
     /// opened to be written is first put back in the rollback journal, so that nothing lives outside it.
     [[nodiscard]] static Database Open(const QString& path, const QString& password,
                                        Access access = Access::ReadWrite);
-    /// The same for a file that came from elsewhere, such as a backup, which `judge` throws for unless it is
-    /// fit to be read. Opening and judging hold the engine to outsideFileMemory, and a file that needs more
-    /// is refused by name; what follows has the engine's memory as before.
+    /// The same for a file that came from elsewhere, such as a backup, which `judgeSchema` throws for unless
+    /// its schema is fit to be read, and then `judgeRows`, when there is one, unless its rows are. Building
+    /// and judging the schema hold the engine to outsideFileSeconds, and all of the opening to
+    /// outsideFileMemory; a file that needs more is refused by name. What follows has the engine's time and
+    /// memory as before.
     [[nodiscard]] static Database Open_Outside_File(const QString& path, const QString& password,
                                                     Access access,
-                                                    const std::function<void(Database&)>& judge);
+                                                    const std::function<void(Database&)>& judgeSchema,
+                                                    const std::function<void(Database&)>& judgeRows = {});
     /// A new file without tables that only its owner can read. Throws when the file exists.
     [[nodiscard]] static Database Create(const QString& path, const QString& password);
     [[nodiscard]] static Database In_Memory();
@@ -102,6 +109,10 @@ private:
     friend class ReadOnlyScope;
 
     Database(const QString& path, int flags);
+    /// Connects to a file that is not empty, without reading it.
+    static Database Connect(const QString& path, Access access);
+    /// Tries the key, which builds the schema, and readies the connection to be used as `access` says.
+    void Unlock(const QString& password, Access access);
     void Apply_Key(const QString& password);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
