@@ -50,11 +50,11 @@ std::optional<qint64> Progressive_Bytes(const QByteArray& head)
     if (at + 10 > head.size())
         return {};
     const int components = byte(at + 9);
-    if (at + 10 + 3 * components > head.size())
+    if (at + 10 + qsizetype(3) * components > head.size())
         return {};
     if ((byte(at + 1) & 0x03) != 0x02) // Not one of the progressive frames.
         return 0;
-    const auto sampling = [&](int component) { return byte(at + 11 + 3 * component); };
+    const auto sampling = [&](int component) { return byte(at + 11 + qsizetype(3) * component); };
     int mostAcross = 1;
     int mostDown = 1;
     for (int component = 0; component < components; ++component) {
