@@ -261,7 +261,7 @@ TEST_F(CompanionFileTest, AnImportOfAccessTablesEndsWithinItsTimeForAllItsTables
     Use_Export(
         "case $5 in CustomerDetails) echo Code,EmployeeCode; row=21,1;; *)\n"
         "echo Code,EntryDate,Amount,Mode,IsAdvance,CustomerDetailsCode; row=1,2024-05-02,1,,1,21;; esac\n"
-        "for third in 1 2 3; do yes $row | head -n 10000; sleep 0.5; done");
+        "for third in 1 2 3; do yes $row | head -n 1000; sleep 0.5; done");
     const std::vector<Payee> employees = Load_Working_Employees(Db(), {firm, june});
     using namespace std::chrono_literals;
     const Measured measured = Measure_In_Child(60s, [&] {

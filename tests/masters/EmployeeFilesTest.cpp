@@ -339,6 +339,11 @@ QByteArray Progressive_Jpeg(QSize size)
 TEST_F(EmployeeFilesTest, AProgressiveJpegIsRefusedWhenDecodingItWouldHoldTooMuch)
 {
     const QString path = folder.filePath("progressive.jpg");
+#ifdef __SANITIZE_ADDRESS__
+    constexpr qint64 mostMiB = 400; // The sanitizer's own bookkeeping of 256 MiB held.
+#else
+    constexpr qint64 mostMiB = 300;
+#endif
     const auto browse = [&](QSize size, bool isRefused) {
         Put_Content(path, Progressive_Jpeg(size));
         using namespace std::chrono_literals;
@@ -353,7 +358,7 @@ TEST_F(EmployeeFilesTest, AProgressiveJpegIsRefusedWhenDecodingItWouldHoldTooMuc
                    (Find<QLabel>(form, "imgPhoto").pixmap().isNull() ? "" : "shown");
         });
         EXPECT_EQ(browsed.end, ChildOutcome::Returned) << browsed.said;
-        EXPECT_LT(browsed.peakMiB, 300) << size.width();
+        EXPECT_LT(browsed.peakMiB, mostMiB) << size.width();
         return browsed.said;
     };
     EXPECT_THAT(browse({16'000, 16'000}, true),
