@@ -157,17 +157,16 @@ QString What_Is_Refused(int action, const QString& first, const QString& second)
 ReadOnlyScope::ReadOnlyScope(Database& db, UserSqlRules rules)
     : connection(db.connection.get()), rules(std::move(rules)), callable(coreFunctions)
 {
-    const auto isHidden = [this](const QString& table) {
-        return this->rules.hiddenTables.contains(table, Qt::CaseInsensitive);
-    };
-    for (const QString& table : db.Values<QString>("SELECT name FROM sqlite_master WHERE type = 'table'")) {
-        if (!isHidden(table))
-            readable.insert(table.toLower());
+    // Every name that the engine could take for a table's, and among them the file's tables.
+    for (Statement names = db.Query("SELECT type = 'table', name FROM sqlite_master UNION ALL "
+                                    "SELECT 0, name FROM sqlite_temp_master UNION ALL "
+                                    "SELECT 0, name FROM pragma_module_list");
+         names.Step();) {
+        const QString name = names.Get_Field_Value<QString>(1).toLower();
+        known.insert(name);
+        if (names.Get_Field_Value<bool>(0) && !this->rules.hiddenTables.contains(name, Qt::CaseInsensitive))
+            readable.insert(name);
     }
-    const QString everyName = "SELECT name FROM sqlite_master UNION SELECT name FROM sqlite_temp_master "
-                              "UNION SELECT name FROM pragma_module_list";
-    for (const QString& name : db.Values<QString>(everyName))
-        known.insert(name.toLower());
 
     for (std::size_t defined = 0; defined < this->rules.functions.size(); ++defined) {
         try {
