@@ -27,7 +27,7 @@ QString Decoded(const QByteArray& content, const QString& fileName)
     static const QRegularExpression declared(R"(^<\?xml\s[^>]*?encoding\s*=\s*["']([A-Za-z][\w.-]*)["'])");
     const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(content, u'<');
     QString encoding = QStringConverter::nameForEncoding(marked.value_or(QStringConverter::Utf8));
-    if (!marked) {
+    if (!marked && content.startsWith("<?xml")) {
         const QRegularExpressionMatch match =
             declared.match(QString::fromLatin1(content.first(std::min(content.size(), qsizetype(1000)))));
         if (match.hasMatch())
