@@ -5,13 +5,11 @@
 #include "platform/values/Files.h"
 #include "support/FileContent.h"
 #include "support/InChild.h"
+#include "support/MadeJpeg.h"
 #include "support/PlainPng.h"
 #include "support/ScreenTest.h"
 
-#include <QBuffer>
 #include <QDirIterator>
-#include <QImageWriter>
-#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -306,32 +304,6 @@ TEST_F(EmployeeFilesTest, APictureOfMorePixelsThanAnyCameraIsRefusedBeforeItIsDe
     Save(form);
     EXPECT_EQ(Content_Of(stored), Content_Of(phone));
 }
-
-namespace {
-
-/// A small progressive JPEG whose frame header is made to state `size`: decoding it takes what decoding a
-/// picture of that size takes, from a file of some hundred bytes.
-QByteArray Progressive_Jpeg(QSize size)
-{
-    QImage small(16, 16, QImage::Format_RGB32);
-    small.fill(Qt::darkCyan);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    EXPECT_TRUE(writer.write(small)) << writer.errorString().toStdString();
-    QByteArray jpeg = buffer.data();
-    const qsizetype frame = jpeg.indexOf("\xff\xc2");
-    EXPECT_GT(frame, 0);
-    qToBigEndian(quint16(size.height()), jpeg.data() + frame + 5);
-    qToBigEndian(quint16(size.width()), jpeg.data() + frame + 7);
-    // Each of its colours in full, three samples a pixel, the most that a picture in colour holds.
-    for (int component = 0; component < jpeg[frame + 9]; ++component)
-        jpeg[frame + 11 + 3 * component] = 0x11;
-    return jpeg;
-}
-
-} // namespace
 
 // A progressive JPEG is held whole while it is decoded, some six bytes a pixel, however small it is shown:
 // one of 16,000 x 16,000 pixels took 1.5 GiB at Browse. Phones and cameras write plain ones, and a

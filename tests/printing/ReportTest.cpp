@@ -5,6 +5,7 @@
 #include "printing/screens/frmReport.h"
 #include "support/FileContent.h"
 #include "support/InChild.h"
+#include "support/MadeJpeg.h"
 #include "support/PlainPng.h"
 #include "support/ScreenTest.h"
 
@@ -614,6 +615,26 @@ TEST_F(ReportTest, AReportOfManyLargePicturesIsStoppedWithinItsTime)
     Put_Content(folder.filePath("reports/test.rpt"), R"(<report><table name="FirmDetails" as="F"/>
         <each><image height="3">{F.imgLogo}</image></each></report>)");
     const Measured opened = Measure_In_Child(6s, [&] {
+        const ReportWatch watch(Computer_Clock(), {.seconds = 2}); // The computer's clock.
+        const Element root = Read_Template(
+            "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); }, watch);
+        ReportData data(Db(), root, watch);
+        const Report report("Test.Rpt", root, data, {}, watch);
+        return QString("shown");
+    });
+    EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.said;
+    EXPECT_THAT(opened.said, HasSubstr("stopped after 2 seconds"));
+}
+
+// The decoder passes over the whole picture at each scan of a JPEG, and a report's time was looked at only
+// after a picture: a logo of 4,000 x 3,000 pixels whose last scan came 20,000 times more took 186 s in a
+// report given 30.
+TEST_F(ReportTest, AReportsTimeHoldsWhileAPictureIsDecoded)
+{
+    Db().Execute("UPDATE FirmDetails SET imgLogo = ?", {Jpeg_Of_Repeated_Scans({4000, 3000}, 20'000)});
+    Put_Content(folder.filePath("reports/test.rpt"), R"(<report><table name="FirmDetails" as="F"/>
+        <each><image height="3">{F.imgLogo}</image></each></report>)");
+    const Measured opened = Measure_In_Child(8s, [&] {
         const ReportWatch watch(Computer_Clock(), {.seconds = 2}); // The computer's clock.
         const Element root = Read_Template(
             "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); }, watch);

@@ -5,7 +5,6 @@
 #include "platform/ui/Layout.h"
 #include "platform/values/Files.h"
 
-#include <QImageReader>
 #include <QScreen>
 
 namespace {
@@ -16,10 +15,7 @@ constexpr QSize photoSize(120, 150);
 QPixmap Load_Picture(const QString& path, QSize room)
 {
     Check_Is_File(path, largestPhoto);
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    const QImage picture = Read_Picture(reader, room, path);
+    const QImage picture = Read_Picture(path, room, {.isTurnedAsTaken = true});
     return QPixmap::fromImage(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 

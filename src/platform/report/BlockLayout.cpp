@@ -392,7 +392,8 @@ Drawing BlockLayout::Draw_Image(const Block& block, Span span, const Scope& scop
     if (!images.contains(bytes)) {
         QImage read;
         try {
-            read = Read_Picture(bytes, {mostImagePixels, mostImagePixels}, "The picture");
+            read = Read_Picture(bytes, {mostImagePixels, mostImagePixels}, "The picture",
+                                {.isStopped = [this] { return watch.Is_Overdue(); }});
         } catch (const Failure&) {
             // A value that is no picture, or one of too many pixels, prints nothing.
         }

@@ -30,7 +30,7 @@ public:
         float width;
     };
 
-    /// Decoding a picture may take seconds, so the watch is looked at after each.
+    /// Decoding a picture may take seconds, so the watch is looked at while each is decoded.
     BlockLayout(const ReportValues& values, const ReportWatch& watch) : values(values), watch(watch) {}
 
     /// Hands the block over in the pieces between which a page may end.

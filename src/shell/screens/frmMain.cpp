@@ -15,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QImageReader>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -147,9 +146,8 @@ void frmMain::Load()
             return;
         Check_Is_File(path, largestPicture);
         // Decoded only as large as it takes to cover the screen, which holds the workspace.
-        QImageReader reader(path);
-        const QImage picture =
-            Read_Picture(reader, screen()->size() * devicePixelRatio(), path, Qt::KeepAspectRatioByExpanding);
+        const QImage picture = Read_Picture(path, screen()->size() * devicePixelRatio(),
+                                            {.fit = Qt::KeepAspectRatioByExpanding});
         workspace->Set_Background_Picture(QPixmap::fromImage(picture));
     });
     step([this] {
