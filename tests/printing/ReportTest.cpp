@@ -791,6 +791,9 @@ TEST_F(ReportTest, ATemplateThatDeclaresADocumentTypeIsRefusedBeforeItGrows)
          "Test.Rpt, line 1: "},
         {start + "<include file='part.inc'/></report>",
          "<!DOCTYPE part [<!ENTITY own 'x'>]><part><text>&own;</text></part>", "part.inc, line 1: "},
+        {"<!DOCTYPE report>\n<!DOCTYPE report SYSTEM 'r.dtd' []>" + start + "</report>",
+         {},
+         "Test.Rpt, line 2: "},
     };
     for (const auto& [content, part, place] : cases) {
         Put_Content(folder.filePath("reports/test.rpt"), content);
@@ -800,8 +803,16 @@ TEST_F(ReportTest, ATemplateThatDeclaresADocumentTypeIsRefusedBeforeItGrows)
         });
         EXPECT_EQ(opened.end, ChildOutcome::Returned) << place << opened.said;
         EXPECT_THAT(opened.said,
-                    HasSubstr(place + std::string("a template may not declare a document type")));
+                    HasSubstr(place + std::string("a template's document type may declare nothing")));
         EXPECT_LT(opened.peakMiB, 64) << place;
+    }
+    // A document type that declares nothing, as some editors write one, is read: the reader fetches no
+    // outside one.
+    for (const QByteArray type :
+         {"<!DOCTYPE report>", "<!DOCTYPE report SYSTEM \"report.dtd\">\n",
+          "<!DOCTYPE report PUBLIC '-//Firm//Report//EN' 'http://example.com/r.dtd' >"}) {
+        Put_Content(folder.filePath("reports/test.rpt"), type + start + "<text>shown</text></report>");
+        EXPECT_EQ(Text({"Test.Rpt", "WagesRegister"}), "shown") << type.toStdString();
     }
     // What a template may write stays: the predefined entities, character references and the encoding it
     // names.
@@ -810,6 +821,44 @@ TEST_F(ReportTest, ATemplateThatDeclaresADocumentTypeIsRefusedBeforeItGrows)
                     "<field label='&lt;A&#66;&gt;'>caf\xE9 &amp; &#x20B9; "
                     "&quot;</field></report>");
     EXPECT_EQ(Text({"Test.Rpt", "WagesRegister"}), "<AB>|café & ₹ \"");
+}
+
+// The reader compares each attribute of a tag with all those before it, before a report's time is looked at:
+// one element of 140,000 short attributes, under 1 MiB, kept the program busy for a minute before its first
+// attribute was refused. No template needs more than a few attributes on one element.
+TEST_F(ReportTest, ATagOfTooManyAttributesIsRefusedByItsLineBeforeItIsRead)
+{
+    const QByteArray letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray attributes;
+    for (int count = 0; count < 140'000; ++count) {
+        QByteArray name(1, letters[count % 52]);
+        for (int rest = count / 52; rest > 0; rest /= 62)
+            name += letters[rest % 62];
+        attributes += (count % 5000 == 0 ? "\n " : " ") + name + "=''";
+    }
+    const QByteArray start = "<report><table name='WagesRegister' as='W'/>\n";
+    const std::tuple<QByteArray, QByteArray, const char*> cases[]{
+        {start + "<!-- a <tag> -->\n<text" + attributes + ">x</text></report>", {}, "Test.Rpt, line 3: "},
+        {start + "<text/><text" + attributes + "/></report>", {}, "Test.Rpt, line 2: "},
+        {start + "<include file='part.inc'/></report>", "<part>\n\n<text" + attributes + "/></part>",
+         "part.inc, line 3: "},
+    };
+    for (const auto& [content, part, place] : cases) {
+        Put_Content(folder.filePath("reports/test.rpt"), content);
+        Put_Content(folder.filePath("reports/part.inc"), part);
+        const Measured opened = Measure_In_Child(10s, [&] {
+            return QString::fromStdString(Text({"Test.Rpt", "WagesRegister"}));
+        });
+        EXPECT_EQ(opened.end, ChildOutcome::Returned) << place << opened.said;
+        EXPECT_THAT(opened.said,
+                    HasSubstr(place + std::string("a tag may not be longer than 4096 characters")));
+        EXPECT_LT(opened.milliseconds, 1000) << place;
+    }
+    // A long comment, text or value is no tag.
+    Put_Content(folder.filePath("reports/test.rpt"),
+                start + "<!-- " + QByteArray(100'000, 'x') + " -->\n<field label='" + QByteArray(4000, 'y') +
+                    "'>" + QByteArray(100'000, ' ') + "z</field></report>");
+    EXPECT_EQ(Text({"Test.Rpt", "WagesRegister"}), (QByteArray(4000, 'y') + "|z").toStdString());
 }
 
 // Each "{" that names no column was followed on to the next "}": a column of a million of them and one "}", a

@@ -11,6 +11,8 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int deepestNesting = 40;
@@ -42,14 +44,112 @@ QString Decoded(const QByteArray& content, const QString& fileName)
     return text;
 }
 
-/// The line of a document type declaration, or 0 when there is none. The reader expands what one declares,
-/// entities and the defaults of attributes, before it says where it stands, even past the root's start or
-/// end: templates of some hundred kilobytes grew to gigabytes. No template needs one.
-int Line_Of_Document_Type(const QString& text)
+/// The line of `at` in `text`.
+int Line_At(const QString& text, qsizetype at)
 {
-    const qsizetype at = text.indexOf(u"<!DOCTYPE");
-    return at < 0 ? 0 : static_cast<int>(QStringView(text).first(at).count(u'\n')) + 1;
+    return static_cast<int>(QStringView(text).first(at).count(u'\n')) + 1;
 }
+
+/// The line of a document type that declares anything, or 0 when there is none. The reader expands what one
+/// declares between its brackets, entities and the defaults of attributes, before it says where it stands,
+/// even past the root's start or end: templates of some hundred kilobytes grew to gigabytes. No template
+/// needs that, while some editors write a document type that only names the root, and perhaps an outside
+/// file, which the reader never fetches. Wherever the reader can begin one, in whatever it is written, this
+/// text stands, and each is judged.
+int Line_Of_Declaring_Document_Type(const QString& text)
+{
+    // XML's own: blanks, a name, and an outside file's public and system names each in their quotes.
+    static const QRegularExpression bare(
+        R"re(<!DOCTYPE[ \t\r\n]+[^ \t\r\n\[\]<>"']+)re"
+        R"re((?:[ \t\r\n]+(?:SYSTEM|PUBLIC[ \t\r\n]+(?:"[^"]*"|'[^']*'))[ \t\r\n]+(?:"[^"]*"|'[^']*'))?)re"
+        R"re([ \t\r\n]*>)re");
+    for (qsizetype at = text.indexOf(u"<!DOCTYPE"); at >= 0; at = text.indexOf(u"<!DOCTYPE", at + 1)) {
+        if (!bare.match(text, at, QRegularExpression::NormalMatch,
+                        QRegularExpression::AnchorAtOffsetMatchOption)
+                 .hasMatch())
+            return Line_At(text, at);
+    }
+    return 0;
+}
+
+/// Hands the XML reader a template a piece at a time, and refuses a tag that runs on past
+/// `mostTagCharacters` before the reader has it whole: the reader compares each attribute of a tag with all
+/// those before it, which took a minute for one of 140,000 short attributes. No template needs more than a
+/// few attributes on one element, some 150 characters.
+class TemplateXml {
+public:
+    TemplateXml(const QString& text, const QString& fileName) : text(text), fileName(fileName) {}
+
+    QXmlStreamReader reader;
+
+    /// As `QXmlStreamReader::readNext()` of the whole text.
+    QXmlStreamReader::TokenType Next()
+    {
+        for (;;) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token != QXmlStreamReader::Invalid) {
+                tokenEnd = reader.characterOffset();
+                return token;
+            }
+            if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || handed == text.size())
+                return token;
+            Refuse_A_Long_Tag();
+            qsizetype piece = std::min(charactersAtOnce, text.size() - handed);
+            if (text.at(handed + piece - 1).isHighSurrogate() && handed + piece < text.size())
+                ++piece;
+            reader.addData(text.sliced(handed, piece));
+            handed += piece;
+        }
+    }
+
+    /// As `QXmlStreamReader::readNextStartElement()`.
+    bool Next_Start_Element()
+    {
+        while (Next() != QXmlStreamReader::Invalid) {
+            if (reader.isEndElement() || reader.isEndDocument())
+                return false;
+            if (reader.isStartElement())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int mostTagCharacters = 4096;
+    static constexpr qsizetype charactersAtOnce = 1024;
+
+    /// The reader has read all that it was handed and is in the middle of a token, which it may have begun
+    /// with the last two characters of the token before: at the first "<" from there on, unless it is text.
+    void Refuse_A_Long_Tag()
+    {
+        const qsizetype from = std::max<qsizetype>(tokenEnd - 2, 0);
+        if (from != pendingFrom) {
+            pendingFrom = from;
+            lookedTo = from;
+            tagAt = -1;
+        }
+        if (tagAt < 0) {
+            tagAt = QStringView(text).first(handed).indexOf(u'<', lookedTo);
+            lookedTo = tagAt < 0 ? handed : tagAt;
+        }
+        // A comment, processing instruction, character data or document type, or an end tag, is no start tag.
+        if (tagAt < 0 || tagAt + 1 >= handed || QStringView(u"!?/").contains(text.at(tagAt + 1)))
+            return;
+        if (handed - tagAt > mostTagCharacters)
+            throw Failure(QString("%1, line %2: a tag may not be longer than %3 characters")
+                              .arg(fileName)
+                              .arg(Line_At(text, tagAt))
+                              .arg(mostTagCharacters));
+    }
+
+    const QString& text;
+    const QString& fileName;
+    qsizetype handed = 0;       ///< Of the text, to the reader.
+    qsizetype tokenEnd = 0;     ///< Where the reader stood after the last whole token.
+    qsizetype pendingFrom = -1; ///< Where the token that the reader is in the middle of may begin.
+    qsizetype lookedTo = 0;     ///< How far from there a "<" has been looked for.
+    qsizetype tagAt = -1;       ///< The first "<" from there, once it is found.
+};
 
 bool Is_Attribute(const QString& name)
 {
@@ -85,17 +185,18 @@ public:
                     .arg(QLocale::c().formattedDataSize(mostBytes, 0, QLocale::DataSizeIecFormat), fileName));
         // Handed over as text, which the reader takes as it is, whatever the declaration says.
         const QString text = Decoded(content, fileName);
-        if (const int line = Line_Of_Document_Type(text))
-            throw Failure(
-                QString("%1, line %2: a template may not declare a document type").arg(fileName).arg(line));
-        QXmlStreamReader xml(text);
+        if (const int line = Line_Of_Declaring_Document_Type(text))
+            throw Failure(QString("%1, line %2: a template's document type may declare nothing")
+                              .arg(fileName)
+                              .arg(line));
+        TemplateXml xml(text, fileName);
         Element root;
-        if (xml.readNextStartElement())
+        if (xml.Next_Start_Element())
             root = Read_Element(xml, fileName, depth);
-        while (!xml.atEnd())
-            xml.readNext();
-        if (xml.hasError())
-            throw Failure(Place(xml, fileName) + ": " + xml.errorString());
+        while (!xml.reader.atEnd())
+            xml.Next();
+        if (xml.reader.hasError())
+            throw Failure(Place(xml.reader, fileName) + ": " + xml.reader.errorString());
         if (root.tag != rootTag)
             root.Fail(QString("the root must be <%1>").arg(rootTag));
         return root;
@@ -107,16 +208,16 @@ private:
         return QString("%1, line %2").arg(fileName).arg(xml.lineNumber());
     }
 
-    Element Read_Element(QXmlStreamReader& xml, const QString& fileName, int depth)
+    Element Read_Element(TemplateXml& xml, const QString& fileName, int depth)
     {
-        Element element{.tag = xml.name().toString(), .place = Place(xml, fileName)};
+        Element element{.tag = xml.reader.name().toString(), .place = Place(xml.reader, fileName)};
         if (depth > deepestNesting)
             element.Fail("nested too deeply");
         if (++elements > mostElements)
             element.Fail(
                 QString("the template and its includes would have more than %1 elements").arg(mostElements));
         watch.Check_Time();
-        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+        for (const QXmlStreamAttribute& attribute : xml.reader.attributes()) {
             const QString name = attribute.name().toString();
             if (!Is_Attribute(name))
                 element.Fail("unknown attribute " + name);
@@ -124,10 +225,10 @@ private:
         }
 
         QStringList lines{QString()};
-        while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::EndElement) {
-            if (xml.isCharacters())
-                lines.last() += xml.text();
-            if (!xml.isStartElement())
+        while (!xml.reader.atEnd() && xml.Next() != QXmlStreamReader::EndElement) {
+            if (xml.reader.isCharacters())
+                lines.last() += xml.reader.text();
+            if (!xml.reader.isStartElement())
                 continue;
             Element child = Read_Element(xml, fileName, depth + 1);
             if (child.tag == "br")
