@@ -86,10 +86,11 @@ TEST(PictureTest, APictureFromOutsideIsReadOnlyAsAKindThatTheProgramOffers)
         EXPECT_EQ(Read_In_Child(bytes, "photo.svg").said, shown);
 }
 
-// The decoder holds the whole of a JPEG of more than one scan while it reads it, two bytes for each sample: a
-// check of our own that read the markers otherwise took a progressive one with a stray byte before a marker,
-// and a plain one whose colours came each in a scan of its own, for plain ones, and let them take 1.5 to 2.1
-// GiB from files of some hundred bytes. A plain JPEG in one scan is decoded a few rows at a time.
+// The decoder holds the whole of a JPEG of more than one scan while it reads it, two bytes for each sample. A
+// check of our own, which read the markers otherwise, took a progressive one with a stray byte before a
+// marker, and a plain one whose colours came each in a scan of its own, for JPEGs of one scan, and let them
+// take 1.5 to 2.1 GiB from files of some hundred bytes. A plain JPEG in one scan is decoded a few rows at a
+// time.
 TEST(PictureTest, AJpegThatTheDecoderHoldsWholeIsJudgedAsTheDecoderReadsIt)
 {
     QByteArray strayed = Progressive_Jpeg({16'000, 16'000});
@@ -97,11 +98,9 @@ TEST(PictureTest, AJpegThatTheDecoderHoldsWholeIsJudgedAsTheDecoderReadsIt)
     const std::pair<QByteArray, const char*> cases[]{
         {strayed, "a progressive JPEG of 16000 x 16000 pixels, which would take more than 256 MiB"},
         {Plain_Jpeg({16'000, 16'000}, 3, true),
-         "a JPEG of 16000 x 16000 pixels in several scans, which would "
-         "take more than 256 MiB"},
+         "a JPEG of 16000 x 16000 pixels in several scans, which would take more than 256 MiB"},
         {Plain_Jpeg({16'384, 16'384}, 4, true),
-         "a JPEG of 16384 x 16384 pixels in several scans, which would "
-         "take more than 256 MiB"},
+         "a JPEG of 16384 x 16384 pixels in several scans, which would take more than 256 MiB"},
         {Plain_Jpeg({16'000, 16'000}, 3, false), "shown #808080"},
     };
     for (const auto& [bytes, said] : cases) {

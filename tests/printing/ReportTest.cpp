@@ -604,46 +604,42 @@ TEST_F(ReportTest, APictureIsDecodedAtItsPrintedSizeUnlessItHasMorePixelsThanAny
 }
 
 // Decoding a picture takes time for each of its pixels, and a report's time was looked at only between pages:
-// thirty logos of 32 million pixels on one page took 14 s, seven times the 2 s given.
+// thirty logos of 32 million pixels on one page took 14 s, seven times the 2 s given. The decoder passes over
+// the whole picture at each scan of a JPEG, and the time was looked at only after each picture: a logo of
+// 4,000 x 3,000 pixels whose last scan came 20,000 times more took 186 s in a report given 30.
 TEST_F(ReportTest, AReportOfManyLargePicturesIsStoppedWithinItsTime)
 {
-    for (int firm = 1; firm <= 30; ++firm) {
-        Db().Execute("INSERT OR IGNORE INTO FirmDetails (ID) VALUES (?)", {firm});
-        Db().Execute("UPDATE FirmDetails SET imgLogo = ? WHERE ID = ?",
-                     {Plain_Png({5700, 5700}, QColor(firm, 0, 0)), firm});
+    const auto opened = [&](const std::function<QByteArray(int firm)>& logo, int firms) {
+        Db().Execute("UPDATE FirmDetails SET imgLogo = NULL");
+        for (int firm = 1; firm <= firms; ++firm) {
+            Db().Execute("INSERT OR IGNORE INTO FirmDetails (ID) VALUES (?)", {firm});
+            Db().Execute("UPDATE FirmDetails SET imgLogo = ? WHERE ID = ?", {logo(firm), firm});
+        }
+        Put_Content(folder.filePath("reports/test.rpt"), R"(<report><table name="FirmDetails" as="F"/>
+            <each><image height="3">{F.imgLogo}</image></each></report>)");
+        return Measure_In_Child(6s, [&] {
+            const ReportWatch watch(Computer_Clock(), {.seconds = 2}); // The computer's clock.
+            const Element root = Read_Template(
+                "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); },
+                watch);
+            ReportData data(Db(), root, watch);
+            const Report report("Test.Rpt", root, data, {}, watch);
+            return QString("shown");
+        });
+    };
+    for (const Measured& stopped : {opened(
+                                        [](int firm) {
+                                            return Plain_Png({5700, 5700}, QColor(firm, 0, 0));
+                                        },
+                                        30),
+                                    opened(
+                                        [](int) {
+                                            return Jpeg_Of_Repeated_Scans({4000, 3000}, 20'000);
+                                        },
+                                        1)}) {
+        EXPECT_EQ(stopped.end, ChildOutcome::Returned) << stopped.said;
+        EXPECT_THAT(stopped.said, HasSubstr("stopped after 2 seconds"));
     }
-    Put_Content(folder.filePath("reports/test.rpt"), R"(<report><table name="FirmDetails" as="F"/>
-        <each><image height="3">{F.imgLogo}</image></each></report>)");
-    const Measured opened = Measure_In_Child(6s, [&] {
-        const ReportWatch watch(Computer_Clock(), {.seconds = 2}); // The computer's clock.
-        const Element root = Read_Template(
-            "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); }, watch);
-        ReportData data(Db(), root, watch);
-        const Report report("Test.Rpt", root, data, {}, watch);
-        return QString("shown");
-    });
-    EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.said;
-    EXPECT_THAT(opened.said, HasSubstr("stopped after 2 seconds"));
-}
-
-// The decoder passes over the whole picture at each scan of a JPEG, and a report's time was looked at only
-// after a picture: a logo of 4,000 x 3,000 pixels whose last scan came 20,000 times more took 186 s in a
-// report given 30.
-TEST_F(ReportTest, AReportsTimeHoldsWhileAPictureIsDecoded)
-{
-    Db().Execute("UPDATE FirmDetails SET imgLogo = ?", {Jpeg_Of_Repeated_Scans({4000, 3000}, 20'000)});
-    Put_Content(folder.filePath("reports/test.rpt"), R"(<report><table name="FirmDetails" as="F"/>
-        <each><image height="3">{F.imgLogo}</image></each></report>)");
-    const Measured opened = Measure_In_Child(8s, [&] {
-        const ReportWatch watch(Computer_Clock(), {.seconds = 2}); // The computer's clock.
-        const Element root = Read_Template(
-            "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); }, watch);
-        ReportData data(Db(), root, watch);
-        const Report report("Test.Rpt", root, data, {}, watch);
-        return QString("shown");
-    });
-    EXPECT_EQ(opened.end, ChildOutcome::Returned) << opened.said;
-    EXPECT_THAT(opened.said, HasSubstr("stopped after 2 seconds"));
 }
 
 // A template of a kilobyte whose columns each double the one before would spell out gigabytes of SQL, and
@@ -842,6 +838,8 @@ TEST_F(ReportTest, ATagOfTooManyAttributesIsRefusedByItsLineBeforeItIsRead)
         {start + "<text/><text" + attributes + "/></report>", {}, "Test.Rpt, line 2: "},
         {start + "<include file='part.inc'/></report>", "<part>\n\n<text" + attributes + "/></part>",
          "part.inc, line 3: "},
+        {"<report" + attributes + "></report>", {}, "Test.Rpt, line 1: "},
+        {"<?xml version='1.0'?>\n<report" + attributes + "></report>", {}, "Test.Rpt, line 2: "},
     };
     for (const auto& [content, part, place] : cases) {
         Put_Content(folder.filePath("reports/test.rpt"), content);

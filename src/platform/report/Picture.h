@@ -9,8 +9,9 @@
 /// bound.
 inline constexpr qint64 mostPicturePixels = qint64(1) << 28;
 
-/// Twice what the slowest picture within the bounds takes here, a PNG of `mostPicturePixels` whose rows are
-/// all filtered: a JPEG of a few hundred kilobytes whose scans come thousands of times takes minutes.
+/// Half as much again as the slowest picture within the bounds takes here, a PNG of `mostPicturePixels`
+/// whose every row is filtered, 5 to 7 s: a JPEG of a few hundred kilobytes whose scans come thousands of
+/// times more takes minutes.
 inline constexpr int mostPictureSeconds = 10;
 
 /// How a picture is read and shown.
