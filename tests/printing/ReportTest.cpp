@@ -51,6 +51,31 @@ protected:
         return Open_Report(session, request)->Texts(page).join(u'|').toStdString();
     }
 
+    /// Opens reports/test.rpt in a child, its time held to 2 s on the computer's clock.
+    Measured Open_For_Two_Seconds_In_Child(std::chrono::milliseconds limit)
+    {
+        return Measure_In_Child(limit, [&] {
+            const ReportWatch watch(Computer_Clock(), {.seconds = 2});
+            const Element root = Read_Template(
+                "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); },
+                watch);
+            ReportData data(Db(), root, watch);
+            const Report report("Test.Rpt", root, data, {}, watch);
+            return QString("shown");
+        });
+    }
+
+    /// The texts of the template `content`, which may include `part` as part.inc, or what was said of it, in
+    /// a child.
+    Measured Text_In_Child(const QByteArray& content, const QByteArray& part, std::chrono::milliseconds limit)
+    {
+        Put_Content(folder.filePath("reports/test.rpt"), content);
+        Put_Content(folder.filePath("reports/part.inc"), part);
+        return Measure_In_Child(limit, [&] {
+            return QString::fromStdString(Text({"Test.Rpt", "WagesRegister"}));
+        });
+    }
+
     std::string Refusal(const ReportRequest& request)
     {
         try {
@@ -609,36 +634,24 @@ TEST_F(ReportTest, APictureIsDecodedAtItsPrintedSizeUnlessItHasMorePixelsThanAny
 // 4,000 x 3,000 pixels whose last scan came 20,000 times more took 186 s in a report given 30.
 TEST_F(ReportTest, AReportOfManyLargePicturesIsStoppedWithinItsTime)
 {
-    const auto opened = [&](const std::function<QByteArray(int firm)>& logo, int firms) {
+    Put_Content(folder.filePath("reports/test.rpt"), R"(<report><table name="FirmDetails" as="F"/>
+        <each><image height="3">{F.imgLogo}</image></each></report>)");
+    // A firm for each logo.
+    const auto opened = [&](const QByteArrayList& logos) {
         Db().Execute("UPDATE FirmDetails SET imgLogo = NULL");
-        for (int firm = 1; firm <= firms; ++firm) {
+        for (int firm = 1; firm <= logos.size(); ++firm) {
             Db().Execute("INSERT OR IGNORE INTO FirmDetails (ID) VALUES (?)", {firm});
-            Db().Execute("UPDATE FirmDetails SET imgLogo = ? WHERE ID = ?", {logo(firm), firm});
+            Db().Execute("UPDATE FirmDetails SET imgLogo = ? WHERE ID = ?", {logos[firm - 1], firm});
         }
-        Put_Content(folder.filePath("reports/test.rpt"), R"(<report><table name="FirmDetails" as="F"/>
-            <each><image height="3">{F.imgLogo}</image></each></report>)");
-        return Measure_In_Child(6s, [&] {
-            const ReportWatch watch(Computer_Clock(), {.seconds = 2}); // The computer's clock.
-            const Element root = Read_Template(
-                "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); },
-                watch);
-            ReportData data(Db(), root, watch);
-            const Report report("Test.Rpt", root, data, {}, watch);
-            return QString("shown");
-        });
+        return Open_For_Two_Seconds_In_Child(6s);
     };
-    for (const Measured& stopped : {opened(
-                                        [](int firm) {
-                                            return Plain_Png({5700, 5700}, QColor(firm, 0, 0));
-                                        },
-                                        30),
-                                    opened(
-                                        [](int) {
-                                            return Jpeg_Of_Repeated_Scans({4000, 3000}, 20'000);
-                                        },
-                                        1)}) {
-        EXPECT_EQ(stopped.end, ChildOutcome::Returned) << stopped.said;
-        EXPECT_THAT(stopped.said, HasSubstr("stopped after 2 seconds"));
+    QByteArrayList large;
+    for (int firm = 1; firm <= 30; ++firm)
+        large << Plain_Png({5700, 5700}, QColor(firm, 0, 0));
+    const Measured stopped[]{opened(large), opened({Jpeg_Of_Repeated_Scans({4000, 3000}, 20'000)})};
+    for (const Measured& each : stopped) {
+        EXPECT_EQ(each.end, ChildOutcome::Returned) << each.said;
+        EXPECT_THAT(each.said, HasSubstr("stopped after 2 seconds"));
     }
 }
 
@@ -703,15 +716,7 @@ TEST_F(ReportTest, AReportWhoseEachTurnIsLongIsStoppedWithinASecondOfItsTime)
     };
     for (const auto& [what, sql] : cases) {
         Request("<column name='X' type='number'>(" + sql + ")</column><text>{X}</text>");
-        const Measured opened = Measure_In_Child(4s, [&] {
-            const ReportWatch watch(Computer_Clock(), {.seconds = 2}); // The computer's clock.
-            const Element root = Read_Template(
-                "Test.Rpt", [&](const QString& file) { return session.Find_Resource("Reports/" + file); },
-                watch);
-            ReportData data(Db(), root, watch);
-            const Report report("Test.Rpt", root, data, {}, watch);
-            return QString("shown");
-        });
+        const Measured opened = Open_For_Two_Seconds_In_Child(4s);
         EXPECT_EQ(opened.end, ChildOutcome::Returned) << what << ": " << opened.said;
         EXPECT_THAT(opened.said, HasSubstr("stopped after 2 seconds")) << what;
     }
@@ -792,11 +797,7 @@ TEST_F(ReportTest, ATemplateThatDeclaresADocumentTypeIsRefusedBeforeItGrows)
          "Test.Rpt, line 2: "},
     };
     for (const auto& [content, part, place] : cases) {
-        Put_Content(folder.filePath("reports/test.rpt"), content);
-        Put_Content(folder.filePath("reports/part.inc"), part);
-        const Measured opened = Measure_In_Child(20s, [&] {
-            return QString::fromStdString(Text({"Test.Rpt", "WagesRegister"}));
-        });
+        const Measured opened = Text_In_Child(content, part, 20s);
         EXPECT_EQ(opened.end, ChildOutcome::Returned) << place << opened.said;
         EXPECT_THAT(opened.said,
                     HasSubstr(place + std::string("a template's document type may declare nothing")));
@@ -842,11 +843,7 @@ TEST_F(ReportTest, ATagOfTooManyAttributesIsRefusedByItsLineBeforeItIsRead)
         {"<?xml version='1.0'?>\n<report" + attributes + "></report>", {}, "Test.Rpt, line 2: "},
     };
     for (const auto& [content, part, place] : cases) {
-        Put_Content(folder.filePath("reports/test.rpt"), content);
-        Put_Content(folder.filePath("reports/part.inc"), part);
-        const Measured opened = Measure_In_Child(10s, [&] {
-            return QString::fromStdString(Text({"Test.Rpt", "WagesRegister"}));
-        });
+        const Measured opened = Text_In_Child(content, part, 10s);
         EXPECT_EQ(opened.end, ChildOutcome::Returned) << place << opened.said;
         EXPECT_THAT(opened.said,
                     HasSubstr(place + std::string("a tag may not be longer than 4096 characters")));
